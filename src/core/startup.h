@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vendora {
+
+struct MyApp;
+
+/// Readies the device for a run: its folders, the local database (moved, installed or created,
+/// then migrated and opened as `dbConn`), the hook `copyInitialFiles` and the device stamp file,
+/// and removes what an interrupted download left behind.
+void prepareStorage(MyApp& myapp);
+
+} // namespace vendora

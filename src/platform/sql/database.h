@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/sql/sql_value.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+namespace SQLite {
+class Statement;
+}
+
+namespace vendora {
+
+/// The current row of a query; valid only inside the callback that receives it.
+class SqlRow {
+public:
+    explicit SqlRow(SQLite::Statement& statement) : m_statement(statement) {}
+
+    /// By position, from 0. These are the fast way through many rows.
+    bool isNull(int column) const;
+    QString text(int column) const;
+    double number(int column) const;
+    qint64 integer(int column) const;
+    SqlValue value(int column) const;
+
+    /// By name, in any letter case; null when the result has no such column.
+    SqlValue operator[](std::string_view name) const;
+
+private:
+    SQLite::Statement& m_statement;
+};
+
+/// One connection to a SQLite file. Nothing throws: a failing statement is printed on the console
+/// and reported by the result. Statements are prepared once, and may be run from a row callback.
+class Database {
+public:
+    using RowHandler = std::function<void(const SqlRow&)>;
+
+    Database();
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    /// Opens the file, creating it when missing. A connection found closed later reopens it.
+    bool open(const QString& path);
+    void close();
+
+    /// Runs one statement.
+    bool execute(std::string_view sql, const SqlParams& params = {});
+
+    /// Runs SQL that is needed once, without keeping it prepared and without printing a failure.
+    bool executeOnce(std::string_view sql);
+
+    /// Calls `handle` for each row of a query.
+    bool forEach(std::string_view sql, const SqlParams& params, const RowHandler& handle);
+
+    /// What `read` makes of each row of a query; empty when the query fails.
+    template <typename Read>
+    auto select(std::string_view sql, const SqlParams& params, Read read)
+    {
+        std::vector<std::invoke_result_t<Read, const SqlRow&>> records;
+        forEach(sql, params, [&](const SqlRow& row) { records.push_back(read(row)); });
+        return records;
+    }
+
+    /// The first column of a query's last row; null without a row.
+    SqlValue value(std::string_view sql, const SqlParams& params = {});
+
+    /// The message of the latest failure.
+    QString lastError() const;
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> m_connection;
+};
+
+/// Makes the statements of its scope whole or absent: they are rolled back unless committed.
+/// Transactions nest; only the outermost commit reaches the disk.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    /// False when the changes could not be kept; they have then been rolled back.
+    bool commit();
+
+private:
+    Database& m_database;
+    bool m_open;
+};
+
+} // namespace vendora
