@@ -12,6 +12,7 @@ namespace vendora {
 
 struct HttpRequest {
     QUrl url;
+    /// A request fails unsent when one of these holds a line break or a NUL.
     QList<std::pair<QByteArray, QByteArray>> headers;
     /// How long the server may stay silent.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
@@ -32,12 +33,14 @@ public:
     /// `total` is -1 while the size is unknown.
     using Progress = std::function<void(qint64 received, qint64 total)>;
 
-    HttpClient();
+    /// `trustedRoots` names a PEM file that replaces the system's certificate roots.
+    explicit HttpClient(QString trustedRoots = {});
     ~HttpClient();
     Q_DISABLE_COPY_MOVE(HttpClient)
 
-    /// Saves the body as `path` in the background. The callbacks never run before this returns,
-    /// nor after `owner` has been destroyed; the download itself goes on without it.
+    /// Saves the body as `path` in the background, making its folder when needed. The callbacks
+    /// never run before this returns, nor after `owner` has been destroyed; the download itself
+    /// goes on without it.
     void download(const HttpRequest& request, const QString& path, QObject* owner,
                   Finished finished, Progress progress = {});
 

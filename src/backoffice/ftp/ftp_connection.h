@@ -1,0 +1,30 @@
+#pragma once
+
+#include "backoffice/ftp/ftp_server.h"
+#include "backoffice/ftp/transfer_result.h"
+
+namespace vendora {
+
+struct MyApp;
+
+/// The way to move a file to or from the back office. Each operation is one whole FTP session,
+/// which blocks until it has ended and handles no event meanwhile. `localFile` is a full path;
+/// `remoteFile` is relative to the login folder, so it starts with `FtpFolder`.
+struct FtpConnection {
+    /// Stores the local file on the server. It succeeds once the server has confirmed the file.
+    TransferResult upload(const QString& localFile, const QString& remoteFile) const;
+
+    /// Adds the local file to the end of the remote one.
+    TransferResult append(const QString& localFile, const QString& remoteFile) const;
+
+    /// Empties the local file and fills it with the remote one. After a failure it holds whatever
+    /// arrived, so only the result says whether it is whole.
+    TransferResult download(const QString& remoteFile, const QString& localFile) const;
+
+    FtpServer server;
+};
+
+/// A connection to the edition's FTP server, which writes to the diagnostic log.
+FtpConnection newConnection(MyApp& myapp);
+
+} // namespace vendora

@@ -1,0 +1,183 @@
+#include "platform/net/http_client.h"
+
+#include "platform/net/tls.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+
+namespace vendora {
+namespace {
+
+constexpr qint64 kReadBufferSize = 1 << 20;
+
+bool isSendable(const HttpRequest& request)
+{
+    const auto breaksTheLine = [](const QByteArray& text) {
+        return text.contains('\r') || text.contains('\n') || text.contains('\0');
+    };
+    const QString scheme = request.url.scheme();
+    return (scheme == u"http" || scheme == u"https") &&
+           std::ranges::none_of(request.headers, [&](const auto& header) {
+               return breaksTheLine(header.first) || breaksTheLine(header.second);
+           });
+}
+
+QNetworkRequest networkRequest(const HttpRequest& request, const QString& trustedRoots)
+{
+    QNetworkRequest result(request.url);
+    result.setTransferTimeout(static_cast<int>(request.timeout.count()));
+    for (const auto& [name, value] : request.headers) {
+        // Qt leaves out a header whose value is null, and sends one that is merely empty.
+        result.setRawHeader(name, value.isNull() ? QByteArray("") : value);
+    }
+    if (!trustedRoots.isEmpty()) {
+        result.setSslConfiguration(verifyingTls(trustedRoots));
+    }
+    return result;
+}
+
+/// 0 until the server has answered.
+int statusOf(const QNetworkReply& reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+/// Streams a reply's body to a temporary file, which takes its final name only when it is whole.
+class BodyWriter {
+public:
+    BodyWriter(QNetworkReply& reply, const QString& path, bool acceptAnyStatus)
+        : m_reply(reply), m_file(path), m_acceptAnyStatus(acceptAnyStatus)
+    {
+    }
+
+    void takeArrivedData()
+    {
+        const QByteArray data = m_reply.isOpen() ? m_reply.readAll() : QByteArray();
+        if (!isWanted() || m_failed) {
+            return;
+        }
+        // Opened late, so that requests that wait their turn hold no file.
+        if (!m_file.isOpen()) {
+            QDir().mkpath(QFileInfo(m_file.fileName()).path());
+            m_failed = !m_file.open(QIODevice::WriteOnly);
+        }
+        m_failed = m_failed || m_file.write(data) != data.size();
+    }
+
+    DownloadOutcome finish()
+    {
+        if (!isComplete()) {
+            return DownloadOutcome::NetworkError;
+        }
+        takeArrivedData();
+        return isWanted() && !m_failed && m_file.commit() ? DownloadOutcome::Saved
+                                                          : DownloadOutcome::NotSaved;
+    }
+
+private:
+    bool isSuccess() const { return statusOf(m_reply) / 100 == 2; }
+    bool isWanted() const { return m_acceptAnyStatus || isSuccess(); }
+
+    bool isComplete() const
+    {
+        // Qt reports a refusing status as an error too, numbered after those of the transport.
+        const bool refused = statusOf(m_reply) != 0 && !isSuccess() &&
+                             m_reply.error() >= QNetworkReply::ContentAccessDenied;
+        return m_reply.error() == QNetworkReply::NoError || refused;
+    }
+
+    QNetworkReply& m_reply;
+    QSaveFile m_file;
+    bool m_acceptAnyStatus;
+    bool m_failed = false;
+};
+
+/// Runs an event loop until the head of an answer has come, or the request has failed.
+bool awaitAnswer(QNetworkRequest request)
+{
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    QEventLoop loop;
+    QNetworkAccessManager manager;
+    const QNetworkReply* reply = manager.get(request);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return statusOf(*reply) != 0;
+}
+
+} // namespace
+
+struct HttpClient::Private {
+    QNetworkAccessManager& manager()
+    {
+        if (!lazyManager) {
+            lazyManager = std::make_unique<QNetworkAccessManager>();
+        }
+        return *lazyManager;
+    }
+
+    QString trustedRoots;
+    std::unique_ptr<QNetworkAccessManager> lazyManager;
+};
+
+HttpClient::HttpClient(QString trustedRoots)
+    : m_private(std::make_unique<Private>(Private{.trustedRoots = std::move(trustedRoots)}))
+{
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::download(const HttpRequest& request, const QString& path, QObject* owner,
+                          Finished finished, Progress progress)
+{
+    QNetworkAccessManager& manager = m_private->manager();
+    const auto report = [owner = QPointer(owner),
+                         finished = std::move(finished)](DownloadOutcome outcome) {
+        if (owner && finished) {
+            finished(outcome);
+        }
+    };
+    if (!isSendable(request)) {
+        QMetaObject::invokeMethod(
+            &manager, [report] { report(DownloadOutcome::NetworkError); }, Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkReply* reply = manager.get(networkRequest(request, m_private->trustedRoots));
+    reply->setReadBufferSize(kReadBufferSize);
+    const auto writer = std::make_shared<BodyWriter>(*reply, path, request.acceptAnyStatus);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [writer] { writer->takeArrivedData(); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, writer, report] {
+        reply->deleteLater();
+        report(writer->finish());
+    });
+    if (owner && progress) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, owner, std::move(progress));
+    }
+}
+
+bool HttpClient::answers(const HttpRequest& request)
+{
+    if (!isSendable(request)) {
+        return false;
+    }
+    // Qt's HTTP needs an event loop; on a thread of its own it delivers none of the app's events.
+    bool answered = false;
+    const std::unique_ptr<QThread> thread(QThread::create(
+        [&] { answered = awaitAnswer(networkRequest(request, m_private->trustedRoots)); }));
+    thread->start();
+    thread->wait();
+    return answered;
+}
+
+} // namespace vendora
