@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vendora {
+
+struct MyApp;
+
+// One FTP session each. They block; local paths are full paths, remote ones lie below `FtpFolder`.
+
+/// What the user is told when a transfer ends as `Offline`.
+inline const QString kOfflineMessage =
+    QStringLiteral("La aplicación requiere conexión a internet.");
+
+struct Transfer {
+    enum class Outcome { Done, Offline, Failed };
+
+    Outcome outcome = Outcome::Failed;
+    QString error; ///< of a failure
+
+    bool isDone() const { return outcome == Outcome::Done; }
+};
+
+/// Downloads without asking first whether there is a connection. A failure leaves no local file.
+Transfer fetchFile(MyApp& myapp, const QString& localPath, const QString& remotePath);
+
+/// Writes `content` as the working file `localPath`, uploads it without asking first whether there
+/// is a connection, and deletes it. Nothing is sent unless the file has been written whole.
+Transfer sendFile(MyApp& myapp, const QByteArray& content, const QString& localPath,
+                  const QString& remotePath);
+
+/// `fetchFile` for a screen: without a connection it ends as `Offline`, and the busy box goes.
+Transfer GetFile(MyApp& myapp, const QString& localPath, const QString& remotePath);
+
+/// `sendFile` for a screen: without a connection it ends as `Offline`, and the busy box goes.
+Transfer PutFile(MyApp& myapp, const QByteArray& content, const QString& localPath,
+                 const QString& remotePath);
+
+} // namespace vendora
