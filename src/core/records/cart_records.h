@@ -29,7 +29,8 @@ struct liniaCarrito {
     double cant_defecto = 1; ///< the quantity step; not stored
     double Cajas = 0;
     QString observacions;
-    QString CampoLibre9; ///< the code of the voucher applied to the line
+    QString CampoLibre9;     ///< the code of the voucher applied to the line
+    double voucherShare = 0; ///< the percentage that it added to `Tpc_DtoCliProd`
 
     // Prices are texts, because the back office receives their very digits.
     QString codigo_tarifa;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/records/cart_records.h"
+
+namespace vendora {
+
+struct MyApp;
+
+// The lines found here are valid until the next cart operation: keep their `idlinea`.
+
+/// Null when the cart has no such line.
+const liniaCarrito* findLine(const MyApp& myapp, qint64 idlinea);
+
+/// The first and the last line on which the article is bought (no gift, quantity not 0), or null.
+const liniaCarrito* firstLineOf(const MyApp& myapp, const QString& article);
+const liniaCarrito* lastLineOf(const MyApp& myapp, const QString& article);
+
+/// The first line on which this pair of variants is bought, or null.
+const liniaCarrito* variantLineOf(const MyApp& myapp, const QString& article,
+                                  const QString& variante1, const QString& variante2);
+
+/// How much of the article is bought, over all its lines.
+double cartQuantity(const MyApp& myapp, const QString& article);
+
+/// Whether some line has a quantity above 0.
+bool hasProducts(const MyApp& myapp);
+
+/// Whether the order, less its prompt-payment discount, reaches `bloquearVentaImporteMinimo`.
+bool reachesMinimumAmount(const MyApp& myapp);
+
+/// The net unit price and the amount that a row shows; both follow `preuNetPP`.
+double shownUnitPrice(const MyApp& myapp, const liniaCarrito& line);
+double shownAmount(const MyApp& myapp, const liniaCarrito& line);
+
+/// The figures of the totals panel, with two decimals and no currency sign.
+struct TotalsPanel {
+    QString subtotal;
+    QString discounts;
+    QString base;
+    QString taxes;
+    QString total;
+
+    bool operator==(const TotalsPanel&) const = default;
+};
+
+TotalsPanel totalsPanel(const MyApp& myapp);
+
+} // namespace vendora
