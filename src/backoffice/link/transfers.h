@@ -9,10 +9,6 @@ struct MyApp;
 
 // One FTP session each. They block; local paths are full paths, remote ones lie below `FtpFolder`.
 
-/// What the user is told when a transfer ends as `Offline`.
-inline const QString kOfflineMessage =
-    QStringLiteral("La aplicación requiere conexión a internet.");
-
 struct Transfer {
     enum class Outcome { Done, Offline, Failed };
 
