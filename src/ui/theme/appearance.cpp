@@ -1,0 +1,59 @@
+#include "ui/theme/appearance.h"
+
+#include "platform/literals.h"
+#include "ui/theme/artwork.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+#include <mutex>
+
+namespace vendora {
+
+namespace {
+
+void installFontAndStyle()
+{
+    for (const QFileInfo& file : QDir(u":/fonts"_s).entryInfoList(QDir::Files)) {
+        QFontDatabase::addApplicationFont(file.filePath());
+    }
+    QGuiApplication::setFont(QFont(u"Inter"_s));
+    QQuickStyle::setStyle(u"Basic"_s);
+}
+
+} // namespace
+
+void installTheme(QQmlEngine& engine, const AppearanceSettings& settings)
+{
+    static std::once_flag installed;
+    std::call_once(installed, installFontAndStyle);
+
+    engine.addImageProvider(IconProvider::id(), new IconProvider);
+    QQmlEngine::setObjectOwnership(new Appearance(settings, &engine), QQmlEngine::CppOwnership);
+}
+
+Appearance::Appearance(const AppearanceSettings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings)
+{
+}
+
+Appearance* Appearance::create(QQmlEngine* engine, QJSEngine* /*scriptEngine*/)
+{
+    return engine->findChild<Appearance*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QUrl Appearance::imageUrl(const QString& name)
+{
+    return QUrl(u"qrc"_s + imageResource(name, qGuiApp->devicePixelRatio()));
+}
+
+QUrl Appearance::iconUrl(const QString& name, const QColor& color)
+{
+    return name.isEmpty() ? QUrl() : IconProvider::url(name, color);
+}
+
+} // namespace vendora
