@@ -26,7 +26,7 @@ T.Tumbler {
     contentItem: ListView {
         clip: true
         delegate: root.delegate
-        highlightMoveDuration: Theme.duration
+        highlightMoveDuration: 0
         highlightRangeMode: ListView.StrictlyEnforceRange
         model: root.model
         preferredHighlightBegin: (root.availableHeight - root.rowHeight) / 2

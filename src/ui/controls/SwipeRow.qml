@@ -1,52 +1,93 @@
 import QtQuick
-import QtQuick.Templates as T
 import Vendora.Ui
 
-// A row whose `contentItem` slides left to uncover `actions`, a row of items.
-T.SwipeDelegate {
+// A tappable row whose children slide left to bring in `actions` from beyond its right edge.
+// It is no SwipeDelegate because that keeps touches from the buttons that it uncovers.
+TapArea {
     id: root
 
+    default property alias content: sheet.data
     property alias actions: actionRow.data
-    property color color: Theme.surface
-    readonly property bool opened: root.swipe.complete
+    property bool swipeEnabled: true
+    readonly property bool opened: sheet.opened
 
     function open() {
-        root.swipe.open(T.SwipeDelegate.Right);
+        sheet.opened = true;
     }
     function close() {
-        root.swipe.close();
+        sheet.opened = false;
     }
 
-    Accessible.name: root.text
-    focusPolicy: Qt.NoFocus
-    hoverEnabled: false
-    implicitHeight: Math.max(Theme.rowHeight, root.implicitContentHeight + root.topPadding + root.bottomPadding)
+    implicitHeight: Theme.rowHeight
 
-    background: Rectangle {
-        color: root.down ? Qt.tint(root.color, Theme.pressed) : root.color
+    data: [
+        Item {
+            id: sheet
 
+            property bool opened: false
+            property real dragged: 0
+            readonly property real restingX: sheet.opened ? -actionRow.width : 0
+
+            height: root.height
+            width: root.width
+            x: Math.max(-actionRow.width, Math.min(0, sheet.restingX + sheet.dragged))
+
+            Behavior on x  {
+                enabled: !drag.active
+
+                NumberAnimation {
+                    duration: Theme.duration
+                    easing.type: Easing.OutCubic
+                }
+            }
+        },
+        Item {
+            anchors.left: sheet.right
+            height: root.height
+            visible: sheet.x < 0
+            width: actionRow.width
+
+            // A tap between the actions is not a tap on the row.
+            MouseArea {
+                anchors.fill: parent
+            }
+            Row {
+                id: actionRow
+
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        },
         Divider {
             anchors.bottom: parent.bottom
             width: root.width
-        }
-    }
-    swipe.right: Item {
-        anchors.right: parent.right
-        width: childrenRect.width
-        height: parent.height
-    }
-    swipe.transition: Transition {
-        NumberAnimation {
-            duration: Theme.duration
-            easing.type: Easing.OutCubic
-        }
-    }
+        },
+        // The handler lies beneath the row: on the row itself it would keep a finger from
+        // scrolling the list, and above it would keep the mouse from clicking.
+        Item {
+            anchors.fill: parent
+            z: -1
 
-    // Items rather than a component: a swipe delegate cannot create bound components in Qt 6.4.
-    Row {
-        id: actionRow
+            DragHandler {
+                id: drag
 
-        parent: root.swipe.rightItem
-        y: (root.height - actionRow.height) / 2
-    }
+                enabled: root.swipeEnabled
+                target: null
+                yAxis.enabled: false
+
+                onActiveChanged: {
+                    if (!drag.active) {
+                        if (Math.abs(sheet.dragged) > Theme.spaceHuge) {
+                            sheet.opened = sheet.dragged < 0;
+                        }
+                        sheet.dragged = 0;
+                    }
+                }
+                onTranslationChanged: {
+                    if (drag.active) {
+                        sheet.dragged = drag.centroid.position.x - drag.centroid.pressPosition.x;
+                    }
+                }
+            }
+        }
+    ]
 }
