@@ -72,6 +72,8 @@ TapArea {
 
                 enabled: root.swipeEnabled
                 target: null
+                // Handlers also see presses that an overlay above them has taken.
+                xAxis.enabled: root.pressed || sheet.opened || drag.active
                 yAxis.enabled: false
 
                 onActiveChanged: {
