@@ -3,6 +3,7 @@
 #include "core/myapp.h"
 #include "support/fake_presenter.h"
 #include "support/fakes.h"
+#include "support/printers.h"
 
 #include <functional>
 #include <memory>

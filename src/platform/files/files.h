@@ -18,6 +18,9 @@ std::optional<QByteArray> readFile(const QString& path);
 /// Replaces the file atomically: on failure the old content stays.
 bool writeFile(const QString& path, const QByteArray& content);
 
+/// Adds to the end of the file, creating it when missing.
+bool appendToFile(const QString& path, const QByteArray& content);
+
 /// The UTF-8 file's lines, split at LF; a final LF starts no new line. Empty when unreadable.
 QStringList readLines(const QString& path);
 

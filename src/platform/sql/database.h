@@ -24,6 +24,8 @@ public:
     double number(int column) const;
     qint64 integer(int column) const;
     SqlValue value(int column) const;
+    /// The column's UTF-8 text without a copy; empty for null. Valid as long as the row.
+    std::string_view bytes(int column) const;
 
     /// By name, in any letter case; null when the result has no such column.
     SqlValue operator[](std::string_view name) const;
@@ -44,6 +46,7 @@ public:
 
     /// Opens the file, creating it when missing. A connection found closed later reopens it.
     bool open(const QString& path);
+    /// Not from a row callback, nor inside a transaction.
     void close();
 
     /// Runs one statement.
@@ -71,6 +74,7 @@ public:
     QString lastError() const;
 
 private:
+    friend class Transaction;
     struct Connection;
     std::unique_ptr<Connection> m_connection;
 };
@@ -87,8 +91,10 @@ public:
     bool commit();
 
 private:
+    void rollBack();
+
     Database& m_database;
-    bool m_open;
+    bool m_open = false;
 };
 
 } // namespace vendora

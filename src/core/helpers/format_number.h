@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace vendora {
+
+struct MyApp;
+
+/// What a number stands for, which decides its decimals.
+enum class NumberKind {
+    Total,    ///< two decimals: every amount that is stored or sent
+    Quantity, ///< `DecCantitats`
+    Price,    ///< `DecPreus`
+    Discount, ///< `DecDtos`
+    Whole,    ///< none
+};
+
+/// `value` with a point and the decimals of its kind, rounded as its binary value lies.
+QString FormatNumber(const MyApp& myapp, NumberKind kind, double value);
+
+} // namespace vendora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/sql/sql_value.h"
+
+#include <string_view>
+
+namespace vendora {
+
+struct MyApp;
+
+/// The value of `expr` in the last row of `from` that meets `where` ("" for every row); null
+/// without one. The three texts are the app's own: every value goes in `params`.
+SqlValue Dlookup(MyApp& myapp, std::string_view expr, std::string_view from,
+                 std::string_view where = {}, const SqlParams& params = {});
+
+/// Whether the current customer is free of unpaid receipts that are overdue.
+bool ControlPagos(MyApp& myapp);
+
+} // namespace vendora
