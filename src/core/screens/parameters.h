@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/customer_records.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -111,6 +113,7 @@ struct CardPaymentParameters {
     QString document; ///< the payment's reference
     QString amount;   ///< in euros, with two decimals
     PaymentSubject tipo = PaymentSubject::pedido;
+    Receipt receipt; ///< the one being paid, for `cobro`
 };
 
 } // namespace vendora

@@ -1,0 +1,54 @@
+#include "app/back_key.h"
+
+#include "core/myapp.h"
+#include "core/screens/routes.h"
+#include "ui/navigation/screen_manager.h"
+
+namespace vendora {
+
+namespace {
+
+void askToExit(MyApp& myapp)
+{
+    myapp.ui.ask({myapp.settings.nomEmpresa,
+                  u"¿Quiere salir de la aplicación?"_s,
+                  {u"Cancelar"_s, u"Aceptar"_s}},
+                 &myapp.lifetime, [&myapp](Alert::Answer answer) {
+                     if (answer == 1) {
+                         myapp.platform.system.quit();
+                     }
+                 });
+}
+
+void goHome(Presenter& ui)
+{
+    ui.gotoScreen(routes::menu, {Effect::SlideRight, 150ms});
+}
+
+} // namespace
+
+void answerBackKey(MyApp& myapp, ScreenManager& screens)
+{
+    Presenter& ui = myapp.ui;
+    const QString current = ui.currentScreen();
+    const QString previous = ui.previousScreen();
+
+    if (const auto transition = screens.overlayBackKeyTransition()) {
+        ui.hideOverlay(*transition);
+    } else if (current == routes::identify || current == routes::menu || previous.isEmpty()) {
+        askToExit(myapp);
+    } else if (current == routes::catalogo || current == routes::docscomerciales ||
+               current == routes::docshistory) {
+        goHome(ui);
+        ui.removeScreen(current);
+    } else if (previous == routes::fichaproducto || previous == routes::pagoWeb) {
+        goHome(ui);
+        ui.removeScreen(current);
+        ui.removeScreen(previous);
+    } else {
+        ui.changeScreen(previous, {Effect::Fade, 150ms});
+        ui.removeScreen(current);
+    }
+}
+
+} // namespace vendora

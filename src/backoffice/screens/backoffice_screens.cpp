@@ -1,0 +1,13 @@
+#include "backoffice/screens/backoffice_screens.h"
+
+#include "backoffice/screens/landing/landing_screen.h"
+#include "ui/navigation/screen_manager.h"
+
+namespace vendora {
+
+void addBackofficeScreens(ScreenManager& screens, MyApp& myapp)
+{
+    screens.add<LandingScreen>(routes::identify, "Vendora/Backoffice/LandingView.qml", myapp);
+}
+
+} // namespace vendora

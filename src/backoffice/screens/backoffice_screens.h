@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vendora {
+
+class ScreenManager;
+struct MyApp;
+
+/// Makes this folder's screens and overlays reachable by their routes.
+void addBackofficeScreens(ScreenManager& screens, MyApp& myapp);
+
+} // namespace vendora

@@ -1,0 +1,12 @@
+#include "ordering/ordering_screens.h"
+
+#include "core/screens/app_screen.h"
+#include "ui/navigation/screen_manager.h"
+
+namespace vendora {
+
+void addOrderingScreens(ScreenManager& screens, MyApp& myapp)
+{
+}
+
+} // namespace vendora

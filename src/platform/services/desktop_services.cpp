@@ -1,0 +1,81 @@
+#include "platform/services/desktop_services.h"
+
+#include "platform/files/files.h"
+#include "platform/literals.h"
+#include "platform/services/mail_message.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusReply>
+#include <QDesktopServices>
+#include <QSocketNotifier>
+
+#include <sys/eventfd.h>
+
+#include <csignal>
+
+namespace vendora {
+
+namespace {
+
+QDBusMessage callScreenSaver(const QString& method, const QVariantList& arguments)
+{
+    constexpr int kTimeoutMs = 250;
+    const QString service = u"org.freedesktop.ScreenSaver"_s;
+    auto call =
+        QDBusMessage::createMethodCall(service, u"/org/freedesktop/ScreenSaver"_s, service, method);
+    call.setArguments(arguments);
+    call.setAutoStartService(false);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, kTimeoutMs);
+}
+
+} // namespace
+
+bool DesktopServices::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool DesktopServices::openFile(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// A "mailto:" address can carry neither HTML nor attachments; an unsent message file can.
+bool DesktopServices::composeMail(const MailDraft& draft)
+{
+    const QString path = m_draftFolder + u"/draft.eml"_s;
+    return writeFile(path, unsentMessage(draft)) && openFile(path);
+}
+
+void DesktopServices::keepAwake(bool awake)
+{
+    if (awake && !m_sleepInhibition) {
+        const QDBusReply<uint> cookie =
+            callScreenSaver(u"Inhibit"_s, {QCoreApplication::applicationName(), u"Descargando"_s});
+        if (cookie.isValid()) {
+            m_sleepInhibition = cookie.value();
+        }
+    } else if (!awake && m_sleepInhibition) {
+        callScreenSaver(u"UnInhibit"_s, {*m_sleepInhibition});
+        m_sleepInhibition.reset();
+    }
+}
+
+void DesktopServices::quit()
+{
+    QCoreApplication::exit();
+}
+
+void quitOnTerminationSignals()
+{
+    // A signal handler may do next to nothing, so it only wakes the event loop.
+    static const int wakeUp = eventfd(0, EFD_CLOEXEC);
+    auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
+    for (const int number : {SIGTERM, SIGINT}) {
+        std::signal(number, [](int) { eventfd_write(wakeUp, 1); });
+    }
+}
+
+} // namespace vendora
