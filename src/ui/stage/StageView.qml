@@ -7,6 +7,7 @@ Item {
 
     required property AlertQueue alerts
     required property IndicadorOcupat busy
+    readonly property Item alertLayer: alertLoader
     readonly property Item overlayLayer: overlays
     readonly property Item screenLayer: screens
 
@@ -29,9 +30,11 @@ Item {
         }
     }
     Loader {
+        id: alertLoader
+
         active: root.alerts.open
         anchors.fill: parent
-        objectName: "alertLayer"
+
 
         sourceComponent: AlertBox {
             buttons: root.alerts.buttons

@@ -1,0 +1,48 @@
+#include "support/rig/app_test.h"
+
+#include "core/settings/edition.h"
+
+namespace vendora {
+
+AppTest::AppTest()
+    : deviceName(qEnvironmentVariable("VENDORA_DEVICE", deviceProfileNames().constFirst()))
+{
+}
+
+void AppTest::start()
+{
+    m_app.reset();
+    auto settings = std::get<Settings>(loadSettings(backOffice.configFile()));
+    if (changeSettings) {
+        changeSettings(settings);
+    }
+    m_app = std::make_unique<Application>(std::move(settings), device.platform(deviceName));
+    m_app->start();
+    if (qEnvironmentVariableIsSet("VENDORA_LANDSCAPE")) {
+        rotate();
+    }
+    expectScreen(routes::identify);
+}
+
+void AppTest::startAsGuest()
+{
+    start();
+    acceptPrivacy(myapp());
+    expectScreen(routes::menu);
+}
+
+void AppTest::startAs(const QString& user, const QString& secret)
+{
+    start();
+    acceptPrivacy(myapp());
+    SetRememberedLogin(myapp(), {user, secret});
+    expectScreen(routes::menu);
+}
+
+void AppTest::sql(std::string_view statements)
+{
+    ASSERT_TRUE(myapp().dbConn.executeOnce(statements))
+        << myapp().dbConn.lastError().toStdString();
+}
+
+} // namespace vendora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/application.h"
+#include "core/screens/routes.h"
+#include "support/rig/ui_driver.h"
+#include "support/sample_back_office.h"
+#include "support/sample_data.h"
+
+#include <gmock/gmock.h>
+
+namespace vendora {
+
+/// The real app on a fresh fake device, against a sample back office of its own.
+///
+/// $VENDORA_DEVICE names another default device and $VENDORA_LANDSCAPE starts it on its side, so
+/// that any test's screenshots can be taken on every device.
+class AppTest : public testing::Test, public UiDriver {
+protected:
+    AppTest();
+
+    /// Starts the app, or starts it again on the same device, and waits for the landing screen.
+    void start();
+    /// Starts with the privacy policy accepted and waits for the home screen.
+    void startAsGuest();
+    /// The same with a remembered login; `secret` is the password, or its digest for a hashed one.
+    void startAs(const QString& user, const QString& secret);
+
+    MyApp& myapp() { return m_app->myapp(); }
+    Stage& stage() override { return m_app->stage(); }
+    FakeTime& fakeTime() override { return device.time; }
+
+    /// Runs statements that set up a case on the running app's database.
+    void sql(std::string_view statements);
+
+    // To be set before a start.
+    QString deviceName;
+    std::function<void(Settings&)> changeSettings;
+
+    FakeDevice device;
+    SampleBackOffice backOffice;
+
+private:
+    std::unique_ptr<Application> m_app;
+};
+
+} // namespace vendora
