@@ -45,6 +45,8 @@ function(vendora_add_library target)
         _vendora_add_qml_module(${target} ${arg_QML_URI} "${sources}" "${views}")
         vendora_precompile(${target} <QQmlEngine>)
     else()
+        # QML types may derive from this library's classes, and qmllint must know those too.
+        qt_extract_metatypes(${target})
         vendora_precompile(${target})
     endif()
 endfunction()

@@ -4,7 +4,9 @@
 #include "app/notifications.h"
 #include "backoffice/screens/backoffice_screens.h"
 #include "catalogue/catalogue_screens.h"
-#include "core/screens/routes.h"
+#include "core/screens/app_screen.h"
+#include "backoffice/sync/planner.h"
+#include "backoffice/uploads/statistics.h"
 #include "core/startup.h"
 #include "ordering/ordering_screens.h"
 #include "platform/console.h"
@@ -84,6 +86,21 @@ void Application::openWindow()
 
 void Application::startTimers()
 {
+    const auto every = [this](Scheduler::Duration interval, Scheduler::Action action) {
+        m_timers.push_back(m_myapp.platform.scheduler.every(interval, std::move(action)));
+    };
+    if (!m_myapp.settings.isValdoriaFogones()) {
+        every(kSessionTick, [this] { addSessionTime(m_myapp); });
+        every(10min, [this] { EnviaStatS(m_myapp); });
+    }
+    every(1h, [this] { DescargarSN(m_myapp, [this] { announceReload(); }); });
+}
+
+void Application::announceReload()
+{
+    for (Screen* screen : m_stage.screens().all()) {
+        qobject_cast<AppScreen*>(screen)->onRecordsReloaded();
+    }
 }
 
 void Application::continueStartUp()

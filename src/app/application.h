@@ -21,6 +21,7 @@ public:
 private:
     void openWindow();
     void startTimers();
+    void announceReload();
     void continueStartUp();
     void showScreen1();
 

@@ -24,6 +24,10 @@ public:
     /// Called only after a choice.
     virtual void resumeSearch(const resultatCerca& /*result*/) {}
 
+    /// A background sync has replaced the cached records and may have re-priced the cart. Hidden
+    /// screens hear of it too.
+    virtual void onRecordsReloaded() {}
+
 protected:
     /// The screen beneath this overlay, which outlives the overlay's `onWillHide`.
     AppScreen& beneath() const;

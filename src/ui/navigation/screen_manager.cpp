@@ -145,6 +145,18 @@ Screen* ScreenManager::find(const QString& name) const
     return found == m_screens.end() ? nullptr : &found->second->screen();
 }
 
+std::vector<Screen*> ScreenManager::all() const
+{
+    std::vector<Screen*> screens;
+    for (const auto& [name, scene] : m_screens) {
+        screens.push_back(&scene->screen());
+    }
+    if (m_overlay) {
+        screens.push_back(&m_overlay->screen());
+    }
+    return screens;
+}
+
 bool ScreenManager::isMoving() const
 {
     return std::ranges::any_of(scenesOf(*this), &Scene::isMoving);

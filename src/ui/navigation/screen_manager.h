@@ -56,6 +56,8 @@ public:
     std::optional<Transition> overlayBackKeyTransition() const;
     /// The screen or overlay of that name, while it exists.
     Screen* find(const QString& name) const;
+    /// Every screen that exists, and the open overlay.
+    std::vector<Screen*> all() const;
     /// Whether a transition is running.
     bool isMoving() const;
 

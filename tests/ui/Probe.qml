@@ -1,0 +1,6 @@
+import QtQuick
+import Vendora.Ui
+
+ScreenView {
+    required property QtObject screen
+}
