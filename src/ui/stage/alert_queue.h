@@ -3,7 +3,7 @@
 #include "ui/contract/presenter.h"
 
 #include <QObject>
-#include <QtQmlIntegration>
+#include <QtQml/qqmlregistration.h>
 
 #include <deque>
 

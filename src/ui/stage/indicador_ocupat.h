@@ -2,7 +2,7 @@
 
 #include "platform/time/scheduler.h"
 
-#include <QtQmlIntegration>
+#include <QtQml/qqmlregistration.h>
 
 namespace vendora {
 

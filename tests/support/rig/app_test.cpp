@@ -1,5 +1,7 @@
 #include "support/rig/app_test.h"
 
+#include "backoffice/access/remembered_login.h"
+#include "core/device/device_files.h"
 #include "core/settings/edition.h"
 
 namespace vendora {
