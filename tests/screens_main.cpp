@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 namespace {

@@ -5,8 +5,6 @@
 
 namespace vendora {
 
-void addCatalogueScreens(ScreenManager& screens, MyApp& myapp)
-{
-}
+void addCatalogueScreens(ScreenManager& screens, MyApp& myapp) {}
 
 } // namespace vendora

@@ -5,8 +5,6 @@
 
 namespace vendora {
 
-void addOrderingScreens(ScreenManager& screens, MyApp& myapp)
-{
-}
+void addOrderingScreens(ScreenManager& screens, MyApp& myapp) {}
 
 } // namespace vendora

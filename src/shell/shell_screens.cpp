@@ -5,8 +5,6 @@
 
 namespace vendora {
 
-void addShellScreens(ScreenManager& screens, MyApp& myapp)
-{
-}
+void addShellScreens(ScreenManager& screens, MyApp& myapp) {}
 
 } // namespace vendora

@@ -49,7 +49,10 @@ protected:
     }
 
     Presenter& ui() { return stage(); }
-    Probe& probe(Route<> route) { return *static_cast<Probe*>(stage().screens().find(route.name())); }
+    Probe& probe(Route<> route)
+    {
+        return *static_cast<Probe*>(stage().screens().find(route.name()));
+    }
 };
 
 TEST_F(StageTest, AScreenLivesOnWhileHiddenUntilItIsRemoved)

@@ -34,10 +34,10 @@ QByteArray unsentMessage(const MailDraft& draft)
     for (const MailAttachment& attachment : draft.attachments) {
         if (const auto content = readFile(attachment.path)) {
             const QByteArray name = QUrl::toPercentEncoding(QFileInfo(attachment.path).fileName());
-            message += part("Content-Type: " + attachment.mimeType.toLatin1() +
-                                "\r\nContent-Disposition: attachment; filename*=UTF-8''" + name +
-                                "\r\n",
-                            *content);
+            message +=
+                part("Content-Type: " + attachment.mimeType.toLatin1() +
+                         "\r\nContent-Disposition: attachment; filename*=UTF-8''" + name + "\r\n",
+                     *content);
         }
     }
     return message + "--" + kBoundary + "--\r\n";

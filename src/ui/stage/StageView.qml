@@ -35,7 +35,6 @@ Item {
         active: root.alerts.open
         anchors.fill: parent
 
-
         sourceComponent: AlertBox {
             buttons: root.alerts.buttons
             message: root.alerts.message

@@ -43,8 +43,7 @@ void AppTest::startAs(const QString& user, const QString& secret)
 
 void AppTest::sql(std::string_view statements)
 {
-    ASSERT_TRUE(myapp().dbConn.executeOnce(statements))
-        << myapp().dbConn.lastError().toStdString();
+    ASSERT_TRUE(myapp().dbConn.executeOnce(statements)) << myapp().dbConn.lastError().toStdString();
 }
 
 } // namespace vendora

@@ -46,12 +46,11 @@ void UiDriver::waitUntil(const std::function<bool()>& done, const QString& what)
     for (pump(); !done(); pump()) {
         if (deadline.hasExpired()) {
             screenshot(u"timed-out"_s);
-            throw std::runtime_error(u"Waited in vain for %1 on %2/%3, which shows: %4"_s
-                                         .arg(what.isEmpty() ? u"a condition"_s : what,
-                                              stage().currentScreen(),
-                                              stage().screens().currentOverlay(),
-                                              texts().join(u" | "_s))
-                                         .toStdString());
+            throw std::runtime_error(
+                u"Waited in vain for %1 on %2/%3, which shows: %4"_s
+                    .arg(what.isEmpty() ? u"a condition"_s : what, stage().currentScreen(),
+                         stage().screens().currentOverlay(), texts().join(u" | "_s))
+                    .toStdString());
         }
         fakeTime().advance(kTick);
         // Lets servers and worker threads have the processor.
