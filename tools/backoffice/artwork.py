@@ -3,7 +3,9 @@
 from PIL import Image, ImageColor, ImageDraw
 
 from catalogue import ARTICLES
-from drawing import BLACK, INK, WHITE, article_colour, backdrop, fitted_font, font, glyph, mix, place
+from drawing import (
+    BLACK, INK, WHITE, article_colour, backdrop, fitted_font, font, glyph, mix, place,
+)
 from packshots import FLOOR, PACKAGES, SIDE, packshot
 
 
@@ -55,7 +57,7 @@ def highlight(feature):
     colour = ImageColor.getrgb(feature.colour)
     canvas = backdrop((1200, 720), mix(colour, WHITE, 0.1), mix(colour, BLACK, 0.25))
     disc = Image.new("L", (2400, 1440))
-    ImageDraw.Draw(disc).ellipse((1240, -80, 2840, 1520), 255)
+    ImageDraw.Draw(disc).ellipse((1240, -120, 2920, 1560), 255)
     canvas.paste(soft_backdrop(canvas.size, colour), mask=disc.reduce(2))
     arrange(canvas, [ARTICLES[code] for code in feature.articles], 915, 580, 510)
     pen = ImageDraw.Draw(canvas)

@@ -87,7 +87,7 @@ CUSTOMERS = [
             descompte=2,
         ),
         addresses=[
-            Address("La Marea", "Paseo Marítimo, 40", "43850", "Cambrils", "Tarragona", "977000201"),
+            Address("La Marea", "Paseo del Mar, 4", "43850", "Cambrils", "Tarragona", "977000201"),
             Address("Club", "Moll de l'Est, 2", "43850", "Cambrils", "Tarragona", "977000202"),
         ],
         purchases=[

@@ -181,7 +181,7 @@ def plated(article):
 
 def loose(article):
     canvas = floor_shadow(26, 74).copy()
-    scatter(canvas, article, 62, ((50, 52, 0),))
+    scatter(canvas, article, 72, ((50, 53, 0),))
     return canvas
 
 

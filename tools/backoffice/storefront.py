@@ -19,14 +19,14 @@ class Feature(NamedTuple):
 HIGHLIGHTS = [
     Feature("A", "ACE001", "Aceite de\nnueva cosecha", ("ACE001", "ENC001", "ACE002"), "#3f5a22",
             "Virgen extra, recién molturado"),
-    Feature("T", "temporada", "Lo mejor de\nla temporada", ("FRU001", "ARR005", "CAF006"),
-            "#b4501a", "De la huerta a su cocina"),
+    Feature("T", "temporada", "Lo mejor de\nla temporada", ("FRU001",), "#b4501a",
+            "De la huerta a su cocina"),
     Feature("F", "0801", "Una bodega\npara su carta", ("VIN001", "VIN004", "VIN005"), "#54203a",
             "Tintos, blancos y cavas"),
     Feature("P", supplier(ARTICLES["MAR001"]), "Recién llegado\nde la lonja",
-            ("MAR001", "CON005", "CON001"), "#14527a", "Pescado y marisco en 24 horas"),
-    Feature("M", BRANDS["Tueste Lento"], "El café que\nhace volver", ("CAF001", "CAF004", "CAF002"),
-            "#4a3226", "Descubra Tueste Lento"),
+            ("MAR001",), "#14527a", "Pescado y marisco en 24 horas"),
+    Feature("M", BRANDS["Tueste Lento"], "El café que\nhace volver",
+            ("CAF001", "CAF006", "CAF002"), "#4a3226", "Descubra Tueste Lento"),
     Feature("W", "https://www.example.com/recetas", "Ideas para\nsu menú",
             ("ARR002", "CON006", "ESP003"), "#504660", "Recetas de nuestros cocineros"),
 ]
@@ -34,7 +34,7 @@ HIGHLIGHTS = [
 TILES = [
     Feature("H", "", "Mis habituales", ("LAC001", "ACE001", "ARR001"), "#6f5f96"),
     Feature("F", "02", "Frutas y verduras", ("VER001",), "#5d9a3c"),
-    Feature("F", "01", "Despensa", ("HAR004", "ACE005", "CON007"), "#d9962a"),
+    Feature("F", "01", "Despensa", ("HAR005", "ACE005", "CON007"), "#d9962a"),
     Feature("F", "0301", "Carnes", ("CAR002",), "#c4483c"),
     Feature("F", "04", "Pescados y mariscos", ("MAR004",), "#2f86b8"),
     Feature("F", "08", "Bebidas", ("VIN001", "CER001", "REF002"), "#a03a5c"),
