@@ -4,24 +4,35 @@
 #include "core/myapp.h"
 
 namespace vendora {
+namespace {
 
-SqlValue Dlookup(MyApp& myapp, std::string_view expr, std::string_view from, std::string_view where,
-                 const SqlParams& params)
+std::string query(std::string_view expr, std::string_view from, std::string_view where)
 {
     std::string sql = "SELECT ";
     sql.append(expr).append(" FROM ").append(from);
     if (!where.empty()) {
         sql.append(" WHERE ").append(where);
     }
-    return myapp.dbConn.value(sql, params);
+    return sql;
+}
+
+} // namespace
+
+SqlValue Dlookup(MyApp& myapp, std::string_view expr, std::string_view from, std::string_view where,
+                 const SqlParams& params)
+{
+    return myapp.dbConn.value(query(expr, from, where), params);
+}
+
+bool anyRow(MyApp& myapp, std::string_view from, std::string_view where, const SqlParams& params)
+{
+    return !myapp.dbConn.value(query("1", from, where) + " LIMIT 1", params).isNull();
 }
 
 bool ControlPagos(MyApp& myapp)
 {
-    return !Dlookup(myapp, "count(*)", "CapCobros",
-                    "liquidada = 0 AND fechavto < ? AND codic_client = ?",
-                    {localDate(myapp.platform.clock), myapp.dbCliente.codic_client})
-                .toBool();
+    return !anyRow(myapp, "CapCobros", "liquidada = 0 AND fechavto < ? AND codic_client = ?",
+                   {localDate(myapp.platform.clock), myapp.dbCliente.codic_client});
 }
 
 } // namespace vendora

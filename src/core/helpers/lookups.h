@@ -13,6 +13,10 @@ struct MyApp;
 SqlValue Dlookup(MyApp& myapp, std::string_view expr, std::string_view from,
                  std::string_view where = {}, const SqlParams& params = {});
 
+/// Whether some row of `from` meets `where` ("" for every row).
+bool anyRow(MyApp& myapp, std::string_view from, std::string_view where = {},
+            const SqlParams& params = {});
+
 /// Whether the current customer is free of unpaid receipts that are overdue.
 bool ControlPagos(MyApp& myapp);
 

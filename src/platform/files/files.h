@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -32,6 +33,10 @@ bool fileExists(const QString& name, const QString& folder);
 
 /// Replaces `destination` atomically by a copy of `source`.
 bool copyFile(const QString& source, const QString& destination);
+
+/// Creates in `folder` the sub-folders of these outside names that are missing. Those that exist
+/// cost one listing in all.
+void createSubfolders(const QString& folder, QSet<QString> names);
 
 /// Deletes the plain files of the folder `name` in `base`; sub-folders stay.
 void delFiles(const QString& name, const QString& base);

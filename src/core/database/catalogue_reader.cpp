@@ -1,0 +1,146 @@
+#include "core/database/catalogue_reader.h"
+
+#include "core/database/catalogue_order.h"
+#include "platform/literals.h"
+#include "platform/sql/database.h"
+
+#include <QHash>
+
+// The articles are read in one plain scan, then joined and ordered in memory: some of the joined
+// tables have no index, and following an index costs a seek for each article.
+namespace vendora {
+namespace {
+
+constexpr auto kArticles =
+    "SELECT codic_article, desc_article, barcode, desc_ampliada, cant_defecto, solomultiplo,"
+    " preunet, familia, SubFamilia, existencias, stock_min, stock_max, cod_proveidor, idcategoria,"
+    " marca, tag, coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto,"
+    " CampoLibre1, unidadmedida_expedicion FROM articles";
+
+/// Lets the articles that repeat a text share one copy of it.
+class TextPool {
+public:
+    QString operator()(std::string_view utf8)
+    {
+        if (utf8.empty()) {
+            return {};
+        }
+        const auto known =
+            m_texts.constFind(QByteArray::fromRawData(utf8.data(), std::ssize(utf8)));
+        if (known != m_texts.cend()) {
+            return *known;
+        }
+        const QByteArray copy(utf8.data(), std::ssize(utf8));
+        return *m_texts.insert(copy, QString::fromUtf8(copy));
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
+
+/// The second column of a query by its first, which is not null; the first row of a key counts.
+QHash<QString, QString> namesByCode(Database& database, std::string_view sql)
+{
+    QHash<QString, QString> names;
+    database.forEach(sql, {}, [&](const SqlRow& row) {
+        if (const QString code = row.text(0); !row.isNull(0) && !names.contains(code)) {
+            names.insert(code, row.text(1));
+        }
+    });
+    return names;
+}
+
+QHash<QString, QStringList> favouriteListsByArticle(Database& database)
+{
+    QHash<QString, QStringList> lists;
+    database.forEach("SELECT CODIC_ARTICLE, codi FROM FAVORITOS", {},
+                     [&](const SqlRow& row) { lists[row.text(0)].append(row.text(1)); });
+    return lists;
+}
+
+QHash<QString, int> purchasesByArticle(Database& database)
+{
+    QHash<QString, int> purchases;
+    database.forEach("SELECT CODIC_ARTICLE FROM ESTADISTIQUES", {},
+                     [&](const SqlRow& row) { ++purchases[row.text(0)]; });
+    return purchases;
+}
+
+/// Makes the catalogue's records from the rows of `kArticles`.
+class ArticleReader {
+public:
+    explicit ArticleReader(Database& database)
+        : m_brands(namesByCode(database, "SELECT codic, descripcio FROM MARCAS")),
+          m_units(
+              namesByCode(database, "SELECT codigo, ifnull(descripcion, 'UD') FROM UNIDADMEDIDA")),
+          m_purchases(purchasesByArticle(database))
+    {
+    }
+
+    articleCataleg read(const SqlRow& row)
+    {
+        articleCataleg article{.codic_article = row.text(0),
+                               .desc_article = row.text(1),
+                               .barcode = row.text(2),
+                               .desc_ampliada = row.text(3),
+                               .cant_defecto = row.number(4),
+                               .solomultiplo = row.number(5) != 0,
+                               .tarifa1 = row.number(6),
+                               .familia = m_shared(row.bytes(7)),
+                               .SubFamilia = m_shared(row.bytes(8)),
+                               .existencias = row.number(9),
+                               .stock_min = row.number(10),
+                               .stock_max = row.number(11),
+                               .cod_proveidor = m_shared(row.bytes(12)),
+                               .marca = m_shared(row.bytes(14)),
+                               .tag = m_shared(row.bytes(15)),
+                               .unidadmedida = m_shared(row.bytes(16)),
+                               .variante1 = m_shared(row.bytes(17)),
+                               .variante2 = m_shared(row.bytes(18)),
+                               .dto = row.number(19),
+                               .CampoLibre1 = m_shared(row.bytes(20))};
+        if (!row.isNull(13)) {
+            article.idcategoria = m_shared(row.bytes(13));
+        }
+        const bool shippedByWeight = row.bytes(21) == "K";
+        article.descripcion =
+            m_units.value(shippedByWeight ? u"K"_s : article.unidadmedida, u"UD"_s);
+        article.descMarca = m_brands.value(article.marca);
+        article.habitual = m_purchases.value(article.codic_article);
+        return article;
+    }
+
+private:
+    QHash<QString, QString> m_brands;
+    QHash<QString, QString> m_units;
+    QHash<QString, int> m_purchases;
+    TextPool m_shared;
+};
+
+} // namespace
+
+std::vector<articleCataleg> readCatalogue(Database& database, const QString& ordenpro)
+{
+    ArticleReader reader(database);
+    const QHash<QString, QStringList> favourites = favouriteListsByArticle(database);
+
+    std::vector<articleCataleg> articles;
+    articles.reserve(static_cast<size_t>(
+        database.value("SELECT (SELECT count(*) FROM articles) + (SELECT count(*) FROM FAVORITOS)")
+            .toInteger()));
+    database.forEach(kArticles, {}, [&](const SqlRow& row) {
+        articleCataleg article = reader.read(row);
+        const auto lists = favourites.constFind(article.codic_article);
+        if (lists == favourites.cend()) {
+            articles.push_back(std::move(article));
+            return;
+        }
+        for (const QString& list : *lists) {
+            articles.emplace_back(article).favorito = list;
+        }
+    });
+    orderCatalogue(database, ordenpro, articles);
+    return articles;
+}
+
+} // namespace vendora
