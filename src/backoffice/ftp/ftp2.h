@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backoffice/ftp/ftp_server.h"
+#include "backoffice/ftp/transfer_result.h"
+
+#include <QIODevice>
+
+#include <optional>
+
+/// One whole FTP dialogue per transfer (RFC 959), in passive mode and image type.
+namespace vendora::ftp2 {
+
+/// Sends `source` as `remoteFile` with the `command` "stor" or "appe".
+TransferResult put(const FtpServer& server, const QString& command, const QString& remoteFile,
+                   QIODevice& source);
+
+/// Writes `remoteFile` into `sink`.
+TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink);
+
+struct Endpoint {
+    QString host;
+    int port = 0;
+
+    bool operator==(const Endpoint&) const = default;
+};
+
+/// Where the reply to "pasv" asks for the data connection. A server that gives away its address
+/// behind a router, one that holds "192.168", is reached as `serverHost`.
+std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& serverHost);
+
+} // namespace vendora::ftp2

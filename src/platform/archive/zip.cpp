@@ -1,0 +1,193 @@
+#include "platform/archive/zip.h"
+
+#include "platform/files/files.h"
+#include "platform/literals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QScopeGuard>
+#include <QThreadPool>
+
+#include <zip.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace vendora {
+namespace {
+
+constexpr qsizetype kChunkSize = qsizetype{256} * 1024;
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using EntryData = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+QString messageOf(int zipErrorCode)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, zipErrorCode);
+    QString message = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return message;
+}
+
+bool isLink(zip_t* archive, zip_uint64_t index)
+{
+    // An entry's Unix file mode is the upper half of its attributes.
+    constexpr zip_uint32_t kTypeMask = 0170000;
+    constexpr zip_uint32_t kLinkType = 0120000;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(archive, index, 0, nullptr, &attributes);
+    return ((attributes >> 16U) & kTypeMask) == kLinkType;
+}
+
+/// Unpacks every file into a staging folder, and moves them into place only when all are sound.
+class Extractor {
+public:
+    Extractor(const QString& archive, const QString& folder, EntryFilter accepts)
+        : m_archive(archive), m_folder(folder),
+          m_staging(folder + u"/."_s + QFileInfo(archive).fileName() + u".part"_s),
+          m_accepts(std::move(accepts))
+    {
+    }
+
+    Extraction run()
+    {
+        // The staging folder has a fixed name, so that what a killed run left goes too.
+        const auto removeStaging = [this] { QDir(m_staging).removeRecursively(); };
+        removeStaging();
+        const auto cleanUp = qScopeGuard(removeStaging);
+        if (stageAll() && moveIntoPlace()) {
+            return {.names = m_names};
+        }
+        return {.error = m_error};
+    }
+
+private:
+    bool stageAll()
+    {
+        int code = 0;
+        const Archive archive(zip_open(QFile::encodeName(m_archive).constData(), ZIP_RDONLY, &code),
+                              &zip_discard);
+        if (!archive) {
+            return fail(m_archive, messageOf(code));
+        }
+        const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+        for (zip_uint64_t index = 0; index < count; ++index) {
+            if (!stage(archive.get(), index)) {
+                return false;
+            }
+        }
+        m_names.removeDuplicates();
+        return true;
+    }
+
+    bool stage(zip_t* archive, zip_uint64_t index)
+    {
+        const QString entry = QString::fromUtf8(zip_get_name(archive, index, 0));
+        if (entry == u"./") {
+            return true;
+        }
+        const QString name = QDir::cleanPath(entry);
+        const auto staged = pathInside(m_staging, name);
+        if (!staged || isLink(archive, index)) {
+            return fail(entry, u"leads outside the folder"_s);
+        }
+        if (entry.endsWith(u'/') || (m_accepts && !m_accepts(name))) {
+            return true;
+        }
+        if (!hasFreeWay(name)) {
+            return fail(entry, u"a link, a file or a folder is in its way"_s);
+        }
+        m_names.append(name);
+        return unpack(archive, index, *staged);
+    }
+
+    /// Whether the file can be put in its place without following a link.
+    bool hasFreeWay(const QString& name) const
+    {
+        for (QString parent = QFileInfo(name).path(); parent != u".";
+             parent = QFileInfo(parent).path()) {
+            const QFileInfo found(m_folder + u'/' + parent);
+            if (found.isSymLink() || (found.exists() && !found.isDir())) {
+                return false;
+            }
+        }
+        return !QFileInfo(m_folder + u'/' + name).isDir();
+    }
+
+    bool unpack(zip_t* archive, zip_uint64_t index, const QString& path)
+    {
+        const EntryData data(zip_fopen_index(archive, index, 0), &zip_fclose);
+        if (!data) {
+            return fail(m_archive, QString::fromUtf8(zip_strerror(archive)));
+        }
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return fail(path, file.errorString());
+        }
+        // The checksum is verified by the read that finds the end.
+        while (const zip_int64_t size = zip_fread(data.get(), m_chunk.data(), kChunkSize)) {
+            if (size < 0) {
+                return fail(m_archive, QString::fromUtf8(zip_file_strerror(data.get())));
+            }
+            if (file.write(m_chunk.constData(), size) != size) {
+                return fail(path, file.errorString());
+            }
+        }
+        return true;
+    }
+
+    bool moveIntoPlace()
+    {
+        for (const QString& name : std::as_const(m_names)) {
+            const QFileInfo target(m_folder + u'/' + name);
+            QDir().mkpath(target.path());
+            std::error_code error;
+            std::filesystem::rename(QFileInfo(m_staging + u'/' + name).filesystemFilePath(),
+                                    target.filesystemFilePath(), error);
+            if (error) {
+                return fail(name, QString::fromStdString(error.message()));
+            }
+        }
+        return true;
+    }
+
+    bool fail(const QString& subject, const QString& message)
+    {
+        m_error = subject + u": "_s + message;
+        return false;
+    }
+
+    QString m_archive;
+    QString m_folder;
+    QString m_staging;
+    EntryFilter m_accepts;
+    QByteArray m_chunk{kChunkSize, Qt::Uninitialized};
+    QStringList m_names;
+    QString m_error;
+};
+
+} // namespace
+
+void extractZip(const QString& archive, const QString& folder, QObject* owner,
+                std::function<void(const Extraction&)> finished, EntryFilter accepts)
+{
+    const auto promise = std::make_shared<QPromise<Extraction>>();
+    auto* watcher = new QFutureWatcher<Extraction>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner,
+                     [watcher, finished = std::move(finished)] {
+                         watcher->deleteLater();
+                         finished(watcher->result());
+                     });
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, archive, folder, accepts = std::move(accepts)] {
+        promise->addResult(Extractor(archive, folder, accepts).run());
+        promise->finish();
+    });
+}
+
+} // namespace vendora

@@ -1,0 +1,193 @@
+#include "platform/net/tcp_socket.h"
+
+#include "platform/literals.h"
+#include "platform/net/tls.h"
+
+#include <QNetworkProxy>
+#include <QSslCipher>
+
+#include <utility>
+
+namespace vendora {
+namespace {
+
+constexpr qsizetype kChunkSize = qsizetype{256} * 1024;
+constexpr int kHighestPort = 65535;
+
+const QString kClosed = u"The remote host closed the connection"_s;
+const QString kTimedOut = u"Network operation timed out"_s;
+
+} // namespace
+
+TcpSocket::TcpSocket(std::chrono::milliseconds timeout) : m_timeout(timeout)
+{
+    m_socket.setProxy(QNetworkProxy::NoProxy);
+    QObject::connect(&m_socket, &QAbstractSocket::errorOccurred, &m_socket,
+                     [this](QAbstractSocket::SocketError error) {
+                         if (error == QAbstractSocket::RemoteHostClosedError) {
+                             onPeerClosed();
+                         }
+                     });
+}
+
+TcpSocket::~TcpSocket()
+{
+    m_socket.abort();
+}
+
+bool TcpSocket::connect(const QString& host, int port)
+{
+    if (port < 1 || port > kHighestPort) {
+        return fail(u"Invalid port %1"_s.arg(port));
+    }
+    m_socket.connectToHost(host, static_cast<quint16>(port));
+    if (!m_socket.waitForConnected(timeoutMs())) {
+        return fail(m_socket.errorString());
+    }
+    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
+}
+
+bool TcpSocket::wrap(const TlsOptions& options)
+{
+    const QSslCipher cipher(options.cipherSuite);
+    if (cipher.isNull()) {
+        return fail(u"The cipher suite %1 is not available"_s.arg(options.cipherSuite));
+    }
+    QSslConfiguration tls = verifyingTls(options.trustedRoots);
+    tls.setProtocol(QSsl::TlsV1_2);
+    tls.setCiphers({cipher});
+    tls.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    tls.setSessionTicket(options.session);
+    m_socket.setSslConfiguration(tls);
+    m_socket.setPeerVerifyName(options.peerName);
+    return true;
+}
+
+bool TcpSocket::handshake()
+{
+    if (m_socket.state() != QAbstractSocket::ConnectedState) {
+        return fail(kClosed);
+    }
+    m_socket.skip(m_socket.bytesAvailable());
+    m_unread.clear();
+
+    // A peer with little to say may have said it and left before the wait returns.
+    bool encrypted = false;
+    const QObject scope;
+    QObject::connect(&m_socket, &QSslSocket::encrypted, &scope, [&] { encrypted = true; });
+    m_socket.startClientEncryption();
+    m_socket.waitForEncrypted(timeoutMs());
+    if (!encrypted) {
+        fail(m_socket.errorString());
+        m_socket.abort();
+        m_unread.clear();
+    }
+    return encrypted;
+}
+
+QByteArray TcpSocket::tlsSession() const
+{
+    return m_socket.sslConfiguration().sessionTicket();
+}
+
+bool TcpSocket::send(QByteArrayView data)
+{
+    if (m_socket.state() != QAbstractSocket::ConnectedState) {
+        return fail(kClosed);
+    }
+    if (m_socket.write(data.data(), data.size()) != data.size()) {
+        return fail(m_socket.errorString());
+    }
+    while (m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite() > 0) {
+        if (!m_socket.waitForBytesWritten(timeoutMs())) {
+            return fail(m_socket.errorString());
+        }
+    }
+    return true;
+}
+
+std::optional<QByteArrayView> TcpSocket::receive()
+{
+    if (m_unread.isEmpty()) {
+        return readChunk(QDeadlineTimer(m_timeout));
+    }
+    m_chunk = std::exchange(m_unread, {});
+    return m_chunk;
+}
+
+std::optional<QByteArray> TcpSocket::receiveLine(qsizetype limit, QDeadlineTimer deadline)
+{
+    QByteArray text = std::exchange(m_unread, {});
+    while (!text.contains('\n') && text.size() < limit) {
+        const auto chunk = readChunk(deadline);
+        if (!chunk) {
+            return std::nullopt;
+        }
+        if (chunk->isEmpty()) {
+            fail(kClosed);
+            return std::nullopt;
+        }
+        text.append(*chunk);
+    }
+    const qsizetype length = text.indexOf('\n') + 1;
+    if (length == 0 || length > limit) {
+        fail(u"The remote host sent too much"_s);
+        return std::nullopt;
+    }
+    m_unread.prepend(text.sliced(length));
+    return text.first(length);
+}
+
+void TcpSocket::close()
+{
+    m_socket.disconnectFromHost();
+    if (m_socket.state() != QAbstractSocket::UnconnectedState) {
+        m_socket.waitForDisconnected(timeoutMs());
+    }
+}
+
+std::optional<QByteArrayView> TcpSocket::readChunk(QDeadlineTimer deadline)
+{
+    while (!m_peerClosed && m_socket.bytesAvailable() == 0) {
+        if (deadline.hasExpired()) {
+            fail(kTimedOut);
+            return std::nullopt;
+        }
+        if (!m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())) &&
+            !m_peerClosed) {
+            fail(m_socket.errorString());
+            return std::nullopt;
+        }
+    }
+    if (m_peerClosed) {
+        m_chunk = std::exchange(m_unread, {});
+        return m_chunk;
+    }
+    m_chunk.resize(kChunkSize);
+    const qint64 size = m_socket.read(m_chunk.data(), kChunkSize);
+    if (size <= 0) {
+        fail(m_socket.errorString());
+        return std::nullopt;
+    }
+    return QByteArrayView(m_chunk).first(size);
+}
+
+/// A TLS peer may keep the connection open until its notice of closing is answered, and Qt would
+/// sit out the time-out waiting for more.
+void TcpSocket::onPeerClosed()
+{
+    if (std::exchange(m_peerClosed, true)) {
+        return;
+    }
+    m_unread += m_socket.readAll();
+    m_socket.disconnectFromHost();
+}
+
+bool TcpSocket::fail(const QString& message)
+{
+    m_error = message;
+    return false;
+}
+
+} // namespace vendora
