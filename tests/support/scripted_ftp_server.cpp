@@ -1,0 +1,182 @@
+#include "support/scripted_ftp_server.h"
+
+#include "core/settings/settings.h"
+#include "support/test_certificate.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace vendora {
+
+/// One control connection. Its steps give false when the session is over.
+class ScriptedFtpServer::Session {
+public:
+    Session(ScriptedFtpServer& server, Peer& control) : m_server(server), m_control(control)
+    {
+        const std::scoped_lock lock(server.m_mutex);
+        const int number = server.m_sessions++;
+        std::ranges::copy_if(
+            server.m_quirks, std::back_inserter(m_quirks),
+            [&](const FtpQuirk& quirk) { return quirk.session.value_or(number) == number; });
+    }
+
+    void run()
+    {
+        bool goesOn = say(FtpStep::Greeting, "220 Ready");
+        while (goesOn) {
+            const QString line = QString::fromUtf8(m_control.receiveLine()).trimmed();
+            if (line.isEmpty()) {
+                return;
+            }
+            record(line);
+            goesOn = answer(line.section(u' ', 0, 0).toLower(), line.section(u' ', 1));
+        }
+    }
+
+private:
+    void record(const QString& line)
+    {
+        const std::scoped_lock lock(m_server.m_mutex);
+        m_server.m_commands.append(line);
+    }
+
+    bool answer(const QString& word, const QString& argument)
+    {
+        if (const TestCertificate* certificate = m_server.m_certificate; word == u"auth") {
+            return certificate != nullptr
+                       ? say(FtpStep::AuthTls, "234 Go ahead") &&
+                             m_control.startTls(certificate->file(), certificate->keyFile())
+                       : say(FtpStep::AuthTls, "502 No TLS here");
+        }
+        if (word == u"user") {
+            return say(FtpStep::User, "331 Password, please");
+        }
+        if (word == u"pass") {
+            return say(FtpStep::Pass, "230 Logged in");
+        }
+        if (word == u"opts") {
+            return say(FtpStep::Opts, "200 Always");
+        }
+        if (word == u"type") {
+            return say(FtpStep::Type, "200 Image");
+        }
+        if (word == u"pasv") {
+            const int port = m_passive.port();
+            return say(FtpStep::Pasv, "227 Passive (127,0,0,1," + QByteArray::number(port / 256) +
+                                          ',' + QByteArray::number(port % 256) + ')');
+        }
+        if (word == u"retr" || word == u"stor" || word == u"appe") {
+            return transfer(word, m_server.m_folder + u'/' + argument);
+        }
+        if (word == u"quit") {
+            say(FtpStep::Quit, "221 Goodbye");
+            return false;
+        }
+        return m_control.send("200 Fine\r\n");
+    }
+
+    bool transfer(const QString& word, const QString& path)
+    {
+        const bool isDownload = word == u"retr";
+        QFile file(path);
+        // A file is only created once the transfer has been agreed to.
+        if (isDownload ? !file.open(QIODevice::ReadOnly) : !QFileInfo(path).dir().exists()) {
+            return say(FtpStep::Transfer, "550 No such file");
+        }
+        if (!say(FtpStep::Transfer, "150 Opening")) {
+            return false;
+        }
+        if (!isDownload) {
+            file.open((word == u"appe" ? QIODevice::Append : QIODevice::WriteOnly) |
+                      QIODevice::Unbuffered);
+        }
+        return (isDownload ? sendFile(file) : receiveFile(file)) &&
+               say(FtpStep::Completion, "226 Complete");
+    }
+
+    bool sendFile(QFile& file)
+    {
+        Peer data(m_passive.accept(), m_control.stopping());
+        data.send(file.read(file.size() / 2));
+        if (!say(FtpStep::Data, {})) {
+            return false;
+        }
+        data.send(file.readAll());
+        return true;
+    }
+
+    bool receiveFile(QFile& file)
+    {
+        Peer data(m_passive.accept(), m_control.stopping());
+        const QByteArray start = data.receive();
+        file.write(start.first(start.size() / 2));
+        if (!say(FtpStep::Data, {})) {
+            return false;
+        }
+        file.write(start.sliced(start.size() / 2));
+        while (file.write(data.receive()) > 0) {}
+        return true;
+    }
+
+    /// Sends the `usual` reply, if there is one, unless a quirk takes its place.
+    bool say(FtpStep step, const QByteArray& usual)
+    {
+        const auto quirk = std::ranges::find(m_quirks, step, &FtpQuirk::step);
+        if (quirk == m_quirks.end()) {
+            return usual.isEmpty() || m_control.send(usual + "\r\n");
+        }
+        switch (quirk->kind) {
+        case FtpQuirk::Kind::Reply:
+            return m_control.send(quirk->bytes);
+        case FtpQuirk::Kind::Endless:
+            while (m_control.send(quirk->bytes)) {}
+            break;
+        case FtpQuirk::Kind::Silence:
+            m_control.staySilent();
+            break;
+        case FtpQuirk::Kind::Cut:
+            break;
+        }
+        return false;
+    }
+
+    ScriptedFtpServer& m_server;
+    Peer& m_control;
+    std::vector<FtpQuirk> m_quirks;
+    Listener m_passive;
+};
+
+ScriptedFtpServer::ScriptedFtpServer(QString folder, const TestCertificate* certificate)
+    : m_folder(std::move(folder)), m_certificate(certificate),
+      m_server([this](Peer& control) { Session(*this, control).run(); })
+{
+}
+
+void ScriptedFtpServer::configure(Settings& settings) const
+{
+    settings.FtpHost = QStringLiteral("localhost");
+    settings.FtpPort = port();
+    settings.FtpSSL = false;
+}
+
+void ScriptedFtpServer::setQuirks(std::vector<FtpQuirk> quirks)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_quirks = std::move(quirks);
+}
+
+QStringList ScriptedFtpServer::commands() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_commands;
+}
+
+int ScriptedFtpServer::sessions() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_sessions;
+}
+
+} // namespace vendora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "support/loopback_server.h"
+
+#include <QStringList>
+
+#include <array>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace vendora {
+
+struct Settings;
+class TestCertificate;
+
+/// The moments at which an FTP server speaks, named by what it answers.
+enum class FtpStep {
+    Greeting,
+    AuthTls,
+    User,
+    Pass,
+    Opts,
+    Type,
+    Pasv,
+    Transfer,   ///< "stor", "appe" or "retr"
+    Data,       ///< halfway through a download, or through the first bytes of an upload
+    Completion, ///< an upload has been stored whole by now
+    Quit,
+};
+
+/// The steps of a plain session that the transfer needs in order to succeed.
+inline constexpr std::array kEssentialFtpSteps{
+    FtpStep::Greeting, FtpStep::User,     FtpStep::Pass, FtpStep::Opts,      FtpStep::Type,
+    FtpStep::Pasv,     FtpStep::Transfer, FtpStep::Data, FtpStep::Completion};
+
+/// What the server does at one step in place of the usual.
+struct FtpQuirk {
+    enum class Kind {
+        Cut,     ///< drops the connections
+        Silence, ///< says nothing more
+        Reply,   ///< sends `bytes` and goes on
+        Endless, ///< sends `bytes` over and over
+    };
+
+    FtpStep step = FtpStep::Greeting;
+    Kind kind = Kind::Cut;
+    QByteArray bytes;
+    std::optional<int> session; ///< counted from 0 since the server started; by default every one
+};
+
+/// An FTP server that serves a folder to any login, and misbehaves on demand.
+class ScriptedFtpServer {
+public:
+    /// With a `certificate`, which must outlive it, it offers TLS on the control connection.
+    explicit ScriptedFtpServer(QString folder, const TestCertificate* certificate = nullptr);
+
+    int port() const { return m_server.port(); }
+    /// Points the app at this server, without TLS.
+    void configure(Settings& settings) const;
+
+    /// Replaces the quirks of the sessions to come.
+    void setQuirks(std::vector<FtpQuirk> quirks);
+
+    /// Every command line received so far.
+    QStringList commands() const;
+    int sessions() const;
+
+private:
+    class Session;
+
+    QString m_folder;
+    const TestCertificate* m_certificate;
+    mutable std::mutex m_mutex;
+    std::vector<FtpQuirk> m_quirks;
+    QStringList m_commands;
+    int m_sessions = 0;
+    LoopbackServer m_server;
+};
+
+} // namespace vendora
