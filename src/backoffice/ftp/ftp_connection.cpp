@@ -1,0 +1,74 @@
+#include "backoffice/ftp/ftp_connection.h"
+
+#include "backoffice/ftp/ftp2.h"
+#include "LOGHEADER"
+#include "core/myapp.h"
+#include "platform/console.h"
+
+#include <QFile>
+
+namespace vendora {
+namespace {
+
+TransferResult reported(TransferResult result)
+{
+    if (!result) {
+        qCInfo(console).noquote() << "FTP:" << result.error;
+    }
+    return result;
+}
+
+TransferResult send(const FtpServer& server, const QString& command, const QString& localFile,
+                    const QString& remoteFile)
+{
+    server.log(u"ftp put "_s + remoteFile);
+    QFile file(localFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return reported({.error = file.errorString()});
+    }
+    return reported(ftp2::put(server, command, remoteFile, file));
+}
+
+} // namespace
+
+TransferResult FtpConnection::upload(const QString& localFile, const QString& remoteFile) const
+{
+    return send(server, u"stor"_s, localFile, remoteFile);
+}
+
+TransferResult FtpConnection::append(const QString& localFile, const QString& remoteFile) const
+{
+    return send(server, u"appe"_s, localFile, remoteFile);
+}
+
+TransferResult FtpConnection::download(const QString& remoteFile, const QString& localFile) const
+{
+    // Unbuffered, so that a full disk fails the write that meets it.
+    QFile file(localFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return reported({.error = file.errorString()});
+    }
+    server.log(u"ftp get "_s + remoteFile);
+    return reported(ftp2::get(server, remoteFile, file));
+}
+
+FtpConnection newConnection(MyApp& myapp)
+{
+    const Settings& settings = myapp.settings;
+    FtpServer server{.host = settings.FtpHost,
+                     .port = settings.FtpPort.value_or(FtpServer::kDefaultPort),
+                     .user = settings.FtpUser,
+                     .password = settings.FtpPass,
+                     .trustedRoots = settings.trustedRoots};
+    // The exempt host gets neither TLS nor a line in the log.
+    if (settings.FtpHost != settings.FtpHostExento) {
+        server.log = [&myapp](const QString& line) { CreaLog(myapp, line); };
+        if (settings.FtpSSL) {
+            server.protection =
+                settings.DataSSL ? FtpProtection::ControlAndData : FtpProtection::Control;
+        }
+    }
+    return {.server = std::move(server)};
+}
+
+} // namespace vendora

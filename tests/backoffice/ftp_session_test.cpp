@@ -1,0 +1,246 @@
+#include "backoffice/ftp/ftp2.h"
+#include "backoffice/ftp/ftp_connection.h"
+#include "platform/files/files.h"
+#include "support/scripted_ftp_server.h"
+#include "support/test_app.h"
+#include "support/test_certificate.h"
+
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+namespace vendora {
+namespace {
+
+using enum FtpStep;
+using enum FtpQuirk::Kind;
+
+const QByteArray kContent = "0123456789";
+
+class FtpSessionTest : public testing::Test {
+protected:
+    FtpSessionTest()
+    {
+        writeFile(folder.filePath("remote"), kContent);
+        writeFile(order, kContent);
+    }
+
+    TransferResult download() const { return ftp.download("remote", local); }
+    TransferResult upload() const { return ftp.upload(order, "uploaded"); }
+
+    QTemporaryDir folder;
+    QString local = folder.filePath("local");
+    QString order = folder.filePath("order");
+    ScriptedFtpServer server{folder.path()};
+    FtpConnection ftp{{.host = "localhost", .port = server.port(), .user = "u", .password = "p"}};
+};
+
+TEST_F(FtpSessionTest, SpeaksTheAgreedDialogueAndHandlesNoEvent)
+{
+    QObject owner;
+    QTimer::singleShot(0, &owner, [] { ADD_FAILURE() << "an event was handled"; });
+    EXPECT_TRUE(download());
+    server.setQuirks({{User, Reply, "230 No password needed\r\n"}});
+    EXPECT_TRUE(upload());
+
+    EXPECT_EQ(server.commands().join('|'), "user u|pass p|OPTS UTF8 ON|type I|pasv|retr remote|quit|"
+                                           "user u|type I|pasv|stor uploaded|quit");
+}
+
+TEST_F(FtpSessionTest, TakesOddButValidReplies)
+{
+    const std::vector<std::vector<FtpQuirk>> cases{
+        {{Greeting, Reply, "220-Hello\r\n220\r\n221 other\r\n\r\n text\r\n220 End\r\n"}},
+        {{Greeting, Reply, "120 Soon\r\n220 Now\r\n"}},
+        {{Type, Reply, "200\n"}},
+        {{Transfer, Reply, "226 Done already\r\n"}, {Completion, Cut}},
+    };
+    for (const auto& quirks : cases) {
+        SCOPED_TRACE(quirks.front().bytes.constData());
+        server.setQuirks(quirks);
+        EXPECT_TRUE(download());
+        EXPECT_EQ(readFile(local), kContent);
+    }
+}
+
+TEST_F(FtpSessionTest, ARefusalFailsWithItsTextAndWithoutQuit)
+{
+    const std::vector<std::tuple<FtpStep, QByteArray, QString>> cases{
+        {Greeting, "421 Busy\r\n", "421 Busy"},
+        {Greeting, "SSH-2.0\r\n", "invalid server reply"},
+        {Greeting, "22\r\n", "invalid server reply"},
+        {User, "332 Account\r\n", "332 Account"},
+        {Pass, "530-Login\r\n530 incorrect\r\n", "530-Login\n530 incorrect"},
+        {Opts, "501 No\r\n", "501 No"},
+        {Type, "250 Fine\r\n", "250 Fine"},
+        {Pasv, "227 Nowhere\r\n", "227 Nowhere"},
+        {Completion, "552 Disk full\r\n", "552 Disk full"},
+    };
+    for (const auto& [step, reply, error] : cases) {
+        server.setQuirks({{step, Reply, reply}});
+        const TransferResult result = upload();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.error, error);
+    }
+    EXPECT_FALSE(server.commands().contains("quit"));
+}
+
+TEST_F(FtpSessionTest, ACutOrSilenceAtAnyStepFailsTheTransfer)
+{
+    for (const FtpStep step : kEssentialFtpSteps) {
+        for (const FtpQuirk::Kind kind : {Cut, Silence}) {
+            SCOPED_TRACE(testing::Message() << int(step) << ' ' << int(kind));
+            server.setQuirks({{step, kind}});
+            ftp.server.timeout = kind == Silence ? 60ms : 20s;
+            for (const TransferResult& result : {download(), upload()}) {
+                EXPECT_FALSE(result);
+                EXPECT_FALSE(result.error.isEmpty());
+            }
+        }
+    }
+}
+
+TEST_F(FtpSessionTest, ABrokenDownloadKeepsWhatArrived)
+{
+    writeFile(local, "an older and longer file");
+    server.setQuirks({{Data, Cut}});
+    EXPECT_FALSE(download());
+    EXPECT_EQ(readFile(local), "01234");
+}
+
+TEST_F(FtpSessionTest, AnEndlessReplyFailsWithoutWaitingForTheTimeOut)
+{
+    for (const QByteArray bytes : {"220-more\r\n", "220 no line end", "\r"}) {
+        server.setQuirks({{Greeting, Endless, bytes.repeated(100)}});
+        EXPECT_EQ(download().error, "The remote host sent too much");
+    }
+}
+
+TEST_F(FtpSessionTest, AConfirmedTransferSucceedsWhateverBecomesOfQuit)
+{
+    ftp.server.timeout = 1s;
+    for (const FtpQuirk& quirk :
+         std::vector<FtpQuirk>{{Quit, Cut}, {Quit, Silence}, {Quit, Reply, "500 No\r\n"}}) {
+        server.setQuirks({quirk});
+        EXPECT_TRUE(upload());
+    }
+}
+
+TEST_F(FtpSessionTest, AFullDiskFailsTheDownload)
+{
+    EXPECT_FALSE(ftp.download("remote", "/dev/full"));
+}
+
+TEST_F(FtpSessionTest, ADoomedTransferNeverContactsTheServer)
+{
+    EXPECT_FALSE(ftp.upload(folder.filePath("missing"), "uploaded"));
+    EXPECT_FALSE(ftp.download("remote", folder.filePath("missing/local")));
+    for (const QChar breaker : {u'\r', u'\n', u'\0'}) {
+        const QString smuggler = u"remote"_s + breaker + u"DELE remote"_s;
+        EXPECT_FALSE(ftp.download(smuggler, local));
+        for (QString FtpServer::*field : {&FtpServer::user, &FtpServer::password}) {
+            FtpConnection tainted = ftp;
+            tainted.server.*field = smuggler;
+            EXPECT_FALSE(tainted.upload(order, "uploaded"));
+        }
+    }
+    EXPECT_EQ(server.sessions(), 0);
+}
+
+TEST(FtpPassiveTest, FindsTheAddressAndReplacesOneBehindARouter)
+{
+    const std::vector<std::pair<QString, std::optional<ftp2::Endpoint>>> cases{
+        {"227 Entering (10,0,0,5,4,1).", ftp2::Endpoint{"10.0.0.5", 1025}},
+        {"227 Entering (192,168,1,20,195,80)", ftp2::Endpoint{"host", 50000}},
+        {"227 Mode 2: =10.192.168.4 0 21", ftp2::Endpoint{"host", 21}},
+        {"227 10,0,0,5,4,1", ftp2::Endpoint{"10.0.0.5", 1025}},
+        {"227 (10,0,0,5,4)", std::nullopt},
+        {"227 (10,0,0,5,256,1)", std::nullopt},
+        {"227 (10,0,0,5,4,99999999999999999999)", std::nullopt},
+    };
+    for (const auto& [reply, endpoint] : cases) {
+        EXPECT_EQ(ftp2::passiveEndpoint(reply, "host"), endpoint) << reply.toStdString();
+    }
+}
+
+class FtpTlsTest : public testing::Test {
+protected:
+    FtpTlsTest()
+    {
+        writeFile(folder.filePath("remote"), kContent);
+        server.configure(settings);
+        settings.FtpUser = "u";
+        settings.FtpPass = "hidden";
+        settings.FtpSSL = true;
+        settings.FtpHostExento = "";
+        settings.trustedRoots = certificate.file();
+    }
+
+    TransferResult download()
+    {
+        return newConnection(app.myapp()).download("remote", folder.filePath("local"));
+    }
+
+    QByteArray log() { return readFile(LOGPATH).value_or(""); }
+
+    TestApp app;
+    Settings& settings = app.myapp().settings;
+    QTemporaryDir folder;
+    TestCertificate certificate;
+    ScriptedFtpServer server{folder.path(), &certificate};
+};
+
+TEST_F(FtpTlsTest, NegotiatesBeforeTheLoginAndLogsNoPassword)
+{
+    EXPECT_TRUE(download());
+
+    EXPECT_EQ(server.commands().join('|'), "AUTH TLS|REST 0|OPTS UTF8 ON|PBSZ 0|PROT C|user u|"
+                                           "pass hidden|OPTS UTF8 ON|type I|pasv|retr remote|quit");
+    EXPECT_THAT(log().toStdString(),
+                testing::ContainsRegex("ftp get remote.*220 Ready.*234 Go ahead.*wrap ok .*"
+                                       "dohandshake ok .*ftp login u"));
+    EXPECT_FALSE(log().contains("hidden"));
+}
+
+TEST_F(FtpTlsTest, TheExemptHostGetsNeitherTlsNorALogLine)
+{
+    settings.FtpHostExento = settings.FtpHost;
+    EXPECT_TRUE(download());
+    EXPECT_FALSE(server.commands().contains("AUTH TLS"));
+    EXPECT_FALSE(log().contains("ftp "));
+}
+
+TEST_F(FtpTlsTest, AServerThatCannotProveItsNameLearnsNothing)
+{
+    const TestCertificate stranger;
+    for (const QString& roots : {stranger.file(), QString(), folder.filePath("missing.pem")}) {
+        settings.trustedRoots = roots;
+        EXPECT_FALSE(download());
+    }
+    settings.trustedRoots = certificate.file();
+    settings.FtpHost = "127.0.0.1";
+    EXPECT_FALSE(download());
+
+    EXPECT_EQ(server.commands(), QStringList(4, "AUTH TLS"));
+    EXPECT_EQ(log().count("conn:dohandshake: failed with: "), 4);
+}
+
+TEST_F(FtpTlsTest, AServerWithoutTlsIsNotSpokenToInTheClear)
+{
+    const ScriptedFtpServer plain(folder.path());
+    settings.FtpPort = plain.port();
+    FtpConnection ftp = newConnection(app.myapp());
+    ftp.server.timeout = 300ms;
+
+    EXPECT_FALSE(ftp.download("remote", folder.filePath("local")));
+    EXPECT_FALSE(plain.commands().contains("user u"));
+}
+
+TEST_F(FtpTlsTest, RepliesPlantedBeforeTheHandshakeAreNotRead)
+{
+    server.setQuirks({{AuthTls, Reply, "234 Go ahead\r\n" + QByteArray("530 Planted\r\n").repeated(9)}});
+    EXPECT_TRUE(download());
+}
+
+} // namespace
+} // namespace vendora

@@ -1,0 +1,147 @@
+#include "platform/net/http_client.h"
+
+#include "platform/files/files.h"
+#include "platform/literals.h"
+#include "support/scripted_http_server.h"
+#include "support/test_certificate.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+namespace vendora {
+namespace {
+
+using enum DownloadOutcome;
+
+class HttpClientTest : public testing::Test {
+protected:
+    HttpRequest request(const QString& path) const { return {.url = QUrl(server.url(path))}; }
+
+    std::optional<DownloadOutcome> download(const HttpRequest& wanted)
+    {
+        std::optional<DownloadOutcome> outcome;
+        const auto owner = std::make_unique<QObject>();
+        http.download(wanted, file, owner.get(), [&](DownloadOutcome result) { outcome = result; });
+        EXPECT_FALSE(outcome) << "reported before the call returned";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+        return outcome;
+    }
+
+    ScriptedHttpServer server;
+    QTemporaryDir folder;
+    QString file = folder.filePath("file");
+    HttpClient http;
+};
+
+TEST_F(HttpClientTest, OnlyAWholeSuccessfulBodyReplacesTheFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        bool anyStatus;
+        DownloadOutcome outcome;
+        QByteArray content;
+    };
+    const QByteArray large(3'000'000, 'x');
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nnew\r\n";
+    const std::vector<Case> cases{
+        {"large", httpAnswer(200, large), false, Saved, large},
+        {"empty", httpAnswer(200, ""), false, Saved, ""},
+        {"chunked", chunked + "0\r\n\r\n", false, Saved, "new"},
+        {"redirected", httpAnswer(302, "moved", "Location: /other\r\n"), false, Saved, "other"},
+        {"missing", httpAnswer(404, "page"), false, NotSaved, "old"},
+        {"failing", httpAnswer(500, "page"), false, NotSaved, "old"},
+        {"failing but wanted", httpAnswer(500, "page"), true, Saved, "page"},
+        {"cut", httpAnswer(200, large).chopped(1), false, NetworkError, "old"},
+        {"cut between chunks", chunked, false, NetworkError, "old"},
+        {"cut and failing", httpAnswer(500, "page").chopped(1), true, NetworkError, "old"},
+        {"unanswered", "", true, NetworkError, "old"},
+        {"circular", httpAnswer(302, "", "Location: /file\r\n"), true, NetworkError, "old"},
+        {"sent to a local file", httpAnswer(302, "", "Location: file:///etc/passwd\r\n"), false,
+         NetworkError, "old"},
+    };
+    server.answer("/other", httpAnswer(200, "other"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, "old");
+        server.answer("/file", c.answer);
+
+        EXPECT_EQ(download({.url = request("/file").url, .acceptAnyStatus = c.anyStatus}), c.outcome);
+        EXPECT_TRUE(readFile(file) == c.content);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST_F(HttpClientTest, AServerThatFallsSilentTimesOut)
+{
+    for (const QByteArray& start : {QByteArray(), httpAnswer(200, "body").chopped(2)}) {
+        server.stall("/file", start);
+        EXPECT_EQ(download({.url = request("/file").url, .timeout = 200ms}), NetworkError);
+        EXPECT_FALSE(QFile::exists(file));
+    }
+}
+
+TEST_F(HttpClientTest, AFileThatCannotBeWrittenIsNotSaved)
+{
+    server.answer("/file", httpAnswer(200, "body"));
+    QDir().mkpath(file);
+    EXPECT_EQ(download(request("/file")), NotSaved);
+}
+
+TEST_F(HttpClientTest, AHeaderCannotSmuggleInAnother)
+{
+    EXPECT_EQ(download({.url = request("/").url, .headers = {{"Query", "4;A\r\nType: X"}}}),
+              NetworkError);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(HttpClientTest, ADownloadOutlivesItsOwnerInSilence)
+{
+    server.answer("/file", httpAnswer(200, "body"));
+    file = folder.filePath("new/folder/file");
+    auto owner = std::make_unique<QObject>();
+    http.download(
+        request("/file"), file, owner.get(), [](DownloadOutcome) { ADD_FAILURE(); },
+        [](qint64, qint64) { ADD_FAILURE(); });
+    owner.reset();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readFile(file) == "body"; }, 20'000));
+}
+
+TEST_F(HttpClientTest, TheProbeTakesAnyAnswerAndHandlesNoEvent)
+{
+    QObject owner;
+    QTimer::singleShot(0, &owner, [] { ADD_FAILURE() << "an event was handled"; });
+    server.answer("/moved", httpAnswer(301, "", "Location: http://127.0.0.1:1/\r\n"));
+    server.stall("/slow", httpAnswer(200, "body").chopped(2));
+    server.stall("/silent");
+
+    EXPECT_TRUE(http.answers(request("/missing")));
+    EXPECT_TRUE(http.answers(request("/moved")));
+    EXPECT_TRUE(http.answers(request("/slow")));
+    EXPECT_FALSE(http.answers({.url = request("/silent").url, .timeout = 100ms}));
+    EXPECT_FALSE(http.answers({.url = QUrl(u"http://127.0.0.1:%1/"_s.arg(unusedPort()))}));
+    EXPECT_FALSE(http.answers({.url = QUrl("news@example.com")}));
+}
+
+TEST_F(HttpClientTest, HttpsTrustsTheGivenRoots)
+{
+    const TestCertificate certificate;
+    const LoopbackServer secure([&](Peer& client) {
+        if (client.startTls(certificate.file(), certificate.keyFile())) {
+            client.receive();
+            client.send(httpAnswer(200, ""));
+        }
+    });
+    const HttpRequest page{.url = QUrl(u"https://localhost:%1/"_s.arg(secure.port()))};
+
+    EXPECT_FALSE(http.answers(page));
+    EXPECT_TRUE(HttpClient(certificate.file()).answers(page));
+}
+
+} // namespace
+} // namespace vendora
