@@ -181,7 +181,7 @@ protected:
         return newConnection(app.myapp()).download("remote", folder.filePath("local"));
     }
 
-    QByteArray log() { return readFile(LOGPATH).value_or(""); }
+    QByteArray log() { return readFile(app.myapp().platform.folders.documents + "/log.txt").value_or(""); }
 
     TestApp app;
     Settings& settings = app.myapp().settings;

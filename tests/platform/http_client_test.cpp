@@ -61,7 +61,7 @@ TEST_F(HttpClientTest, OnlyAWholeSuccessfulBodyReplacesTheFile)
         {"unanswered", "", true, NetworkError, "old"},
         {"circular", httpAnswer(302, "", "Location: /file\r\n"), true, NetworkError, "old"},
         {"sent to a local file", httpAnswer(302, "", "Location: file:///etc/passwd\r\n"), false,
-         NetworkError, "old"},
+         NotSaved, "old"},
     };
     server.answer("/other", httpAnswer(200, "other"));
     for (const Case& c : cases) {

@@ -78,7 +78,7 @@ QString PreparaQuery(MyApp& myapp, const QString& code, const QueryContext& cont
         {u"ART"_s, context.num_producto}, {u"ALM"_s, context.almacen},
         {u"UDM"_s, context.unidadmedida}, {u"VA1"_s, context.variante1},
         {u"VA2"_s, context.variante2},    {u"VA3"_s, context.variante3},
-        {u"FEC"_s, TODAY(myapp)},         {u"CLI"_s, context.codic_client}};
+        {u"FEC"_s, localDate(myapp.platform.clock)},         {u"CLI"_s, context.codic_client}};
 
     QString text = code;
     myapp.dbConn.forEach("SELECT TYPE FROM QUERY_PARAMS WHERE IDQUERY = ? ORDER BY NUMPARAM", {id},
