@@ -43,8 +43,9 @@ TEST_F(FtpSessionTest, SpeaksTheAgreedDialogueAndHandlesNoEvent)
     server.setQuirks({{User, Reply, "230 No password needed\r\n"}});
     EXPECT_TRUE(upload());
 
-    EXPECT_EQ(server.commands().join('|'), "user u|pass p|OPTS UTF8 ON|type I|pasv|retr remote|quit|"
-                                           "user u|type I|pasv|stor uploaded|quit");
+    EXPECT_EQ(server.commands().join('|'),
+              "user u|pass p|OPTS UTF8 ON|type I|pasv|retr remote|quit|"
+              "user u|type I|pasv|stor uploaded|quit");
 }
 
 TEST_F(FtpSessionTest, TakesOddButValidReplies)
@@ -181,7 +182,10 @@ protected:
         return newConnection(app.myapp()).download("remote", folder.filePath("local"));
     }
 
-    QByteArray log() { return readFile(app.myapp().platform.folders.documents + "/log.txt").value_or(""); }
+    QByteArray log()
+    {
+        return readFile(app.myapp().platform.folders.documents + "/log.txt").value_or("");
+    }
 
     TestApp app;
     Settings& settings = app.myapp().settings;
@@ -238,7 +242,8 @@ TEST_F(FtpTlsTest, AServerWithoutTlsIsNotSpokenToInTheClear)
 
 TEST_F(FtpTlsTest, RepliesPlantedBeforeTheHandshakeAreNotRead)
 {
-    server.setQuirks({{AuthTls, Reply, "234 Go ahead\r\n" + QByteArray("530 Planted\r\n").repeated(9)}});
+    server.setQuirks(
+        {{AuthTls, Reply, "234 Go ahead\r\n" + QByteArray("530 Planted\r\n").repeated(9)}});
     EXPECT_TRUE(download());
 }
 

@@ -1,6 +1,5 @@
-#include "backoffice/link/online_query.h"
-
 #include "backoffice/link/connectivity.h"
+#include "backoffice/link/online_query.h"
 #include "backoffice/link/query_reply.h"
 #include "platform/files/files.h"
 #include "support/scripted_http_server.h"
@@ -70,8 +69,8 @@ TEST_F(OnlineQueryTest, AConfiguredQueryTravelsInHeadersAndKeepsItsReply)
 
     EXPECT_EQ(ask("7"), "Saldo#12 €");
     EXPECT_EQ(readFile(myapp.dataPath("query7.txt")), "ignored\r\nSaldo#12 €\r\n");
-    for (const char* header : {"Type: KVQUERY", "Device: 1", "Version: 0", "Os: IOS",
-                               "response_query: 7;C1;20260305"}) {
+    for (const char* header :
+         {"Type: KVQUERY", "Device: 1", "Version: 0", "Os: IOS", "response_query: 7;C1;20260305"}) {
         EXPECT_TRUE(controller.requests().value(0).contains("\n"_qba + header + '\r')) << header;
     }
 
@@ -97,7 +96,8 @@ TEST_F(OnlineQueryTest, StockQueriesRunTogetherAndLeaveTheDevicesFilesAsTheyWere
 
     for (const StockAsker asker : {StockAsker::ProductSheet, StockAsker::Checkout}) {
         for (const char* code : {"A/1", "A/1", "lastuser"}) {
-            sendStockQuery(myapp, code, asker, &owner, [&](auto stock) { stocks.push_back(stock); });
+            sendStockQuery(myapp, code, asker, &owner,
+                           [&](auto stock) { stocks.push_back(stock); });
         }
     }
 
@@ -118,9 +118,12 @@ TEST_F(OnlineQueryTest, TheDeviceIsOnlineWhenThePageAnswersAnything)
 TEST(QueryReplyTest, TheStockIsTheNumberInTheLastLine)
 {
     const std::vector<std::pair<QByteArray, std::optional<double>>> cases{
-        {"STOCK#1\r\nSTOCK#-12,5\r\n", -12.5}, {"STOCK#0", 0},
-        {"STOCK#3\n\n", std::nullopt},         {"", std::nullopt},
-        {"STOCK#1.234,5", std::nullopt},       {"STOCK#nan", std::nullopt},
+        {"STOCK#1\r\nSTOCK#-12,5\r\n", -12.5},
+        {"STOCK#0", 0},
+        {"STOCK#3\n\n", std::nullopt},
+        {"", std::nullopt},
+        {"STOCK#1.234,5", std::nullopt},
+        {"STOCK#nan", std::nullopt},
         {"<html>", std::nullopt},
     };
     for (const auto& [body, stock] : cases) {

@@ -1,7 +1,6 @@
-#include "platform/net/http_client.h"
-
 #include "platform/files/files.h"
 #include "platform/literals.h"
+#include "platform/net/http_client.h"
 #include "support/scripted_http_server.h"
 #include "support/test_certificate.h"
 
@@ -69,7 +68,8 @@ TEST_F(HttpClientTest, OnlyAWholeSuccessfulBodyReplacesTheFile)
         writeFile(file, "old");
         server.answer("/file", c.answer);
 
-        EXPECT_EQ(download({.url = request("/file").url, .acceptAnyStatus = c.anyStatus}), c.outcome);
+        EXPECT_EQ(download({.url = request("/file").url, .acceptAnyStatus = c.anyStatus}),
+                  c.outcome);
         EXPECT_TRUE(readFile(file) == c.content);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

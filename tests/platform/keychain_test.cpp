@@ -46,10 +46,11 @@ bool isInScratchSession(const QStringList& launcher)
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("env",
-                launcher + QStringList{QCoreApplication::applicationFilePath(),
-                                       QString("--gtest_filter=%1.%2")
-                                           .arg(test->test_suite_name(), test->name())});
+    child.start(
+        "env",
+        launcher + QStringList{
+                       QCoreApplication::applicationFilePath(),
+                       QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
     EXPECT_TRUE(child.waitForFinished(60'000) && child.exitStatus() == QProcess::NormalExit &&
                 child.exitCode() == 0)
         << child.readAll().constData();

@@ -1,5 +1,4 @@
 #include "platform/archive/zip.h"
-
 #include "platform/files/files.h"
 
 #include <QDirIterator>

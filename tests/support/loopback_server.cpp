@@ -88,7 +88,8 @@ QByteArray Peer::receive()
 
 void Peer::staySilent()
 {
-    while (!receive().isEmpty()) {}
+    while (!receive().isEmpty()) {
+    }
 }
 
 bool Peer::startTls(const QString& certificateFile, const QString& keyFile)

@@ -116,7 +116,8 @@ private:
             return false;
         }
         file.write(start.sliced(start.size() / 2));
-        while (file.write(data.receive()) > 0) {}
+        while (file.write(data.receive()) > 0) {
+        }
         return true;
     }
 
@@ -131,7 +132,8 @@ private:
         case FtpQuirk::Kind::Reply:
             return m_control.send(quirk->bytes);
         case FtpQuirk::Kind::Endless:
-            while (m_control.send(quirk->bytes)) {}
+            while (m_control.send(quirk->bytes)) {
+            }
             break;
         case FtpQuirk::Kind::Silence:
             m_control.staySilent();
@@ -149,7 +151,8 @@ private:
 };
 
 ScriptedFtpServer::ScriptedFtpServer(QString folder, const TestCertificate* certificate)
-    : m_folder(std::move(folder)), m_certificate(certificate),
+    : m_folder(std::move(folder)),
+      m_certificate(certificate),
       m_server([this](Peer& control) { Session(*this, control).run(); })
 {
 }

@@ -1,7 +1,6 @@
 #include "backoffice/ftp/ftp_connection.h"
 
 #include "backoffice/ftp/ftp2.h"
-#include "LOGHEADER"
 #include "core/myapp.h"
 #include "platform/console.h"
 
@@ -62,7 +61,7 @@ FtpConnection newConnection(MyApp& myapp)
                      .trustedRoots = settings.trustedRoots};
     // The exempt host gets neither TLS nor a line in the log.
     if (settings.FtpHost != settings.FtpHostExento) {
-        server.log = [&myapp](const QString& line) { CreaLog(myapp, line); };
+        server.log = [](const QString& line) { qCInfo(console) << line; };
         if (settings.FtpSSL) {
             server.protection =
                 settings.DataSSL ? FtpProtection::ControlAndData : FtpProtection::Control;

@@ -100,8 +100,8 @@ void Control::negotiateTls()
     handshake(m_socket);
 
     const bool protectsData = m_server.protection == FtpProtection::ControlAndData;
-    for (const QString& line : {u"REST 0"_s, u"OPTS UTF8 ON"_s, u"PBSZ 0"_s,
-                                protectsData ? u"PROT P"_s : u"PROT C"_s}) {
+    for (const QString& line :
+         {u"REST 0"_s, u"OPTS UTF8 ON"_s, u"PBSZ 0"_s, protectsData ? u"PROT P"_s : u"PROT C"_s}) {
         command(line);
         readUntestedReply();
     }

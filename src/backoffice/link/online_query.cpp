@@ -74,16 +74,20 @@ QString PreparaQuery(MyApp& myapp, const QString& code, const QueryContext& cont
     if (id.isNull()) {
         return {};
     }
-    const QHash<QString, QString> values{
-        {u"ART"_s, context.num_producto}, {u"ALM"_s, context.almacen},
-        {u"UDM"_s, context.unidadmedida}, {u"VA1"_s, context.variante1},
-        {u"VA2"_s, context.variante2},    {u"VA3"_s, context.variante3},
-        {u"FEC"_s, localDate(myapp.platform.clock)},         {u"CLI"_s, context.codic_client}};
+    const QHash<QString, QString> values{{u"ART"_s, context.num_producto},
+                                         {u"ALM"_s, context.almacen},
+                                         {u"UDM"_s, context.unidadmedida},
+                                         {u"VA1"_s, context.variante1},
+                                         {u"VA2"_s, context.variante2},
+                                         {u"VA3"_s, context.variante3},
+                                         {u"FEC"_s, localDate(myapp.platform.clock)},
+                                         {u"CLI"_s, context.codic_client}};
 
     QString text = code;
     myapp.dbConn.forEach("SELECT TYPE FROM QUERY_PARAMS WHERE IDQUERY = ? ORDER BY NUMPARAM", {id},
                          [&](const SqlRow& row) {
-                             if (const auto value = values.find(row.text(0)); value != values.end()) {
+                             if (const auto value = values.find(row.text(0));
+                                 value != values.end()) {
                                  text += u';' + *value;
                              }
                          });
@@ -97,7 +101,8 @@ void sendConfiguredQuery(MyApp& myapp, const QString& code, QObject* owner,
     send(myapp,
          {.text = PreparaQuery(myapp, code, {.codic_client = myapp.usuario}),
           .timeout = kShortWait,
-          .replyFile = pathInside(myapp.directoriCache, u"query"_s + ReplaceCodiArticle(code) + u".txt"_s),
+          .replyFile =
+              pathInside(myapp.directoriCache, u"query"_s + ReplaceCodiArticle(code) + u".txt"_s),
           .keepsReplyFile = true},
          owner, std::move(answered));
 }
@@ -112,11 +117,11 @@ void sendStockQuery(MyApp& myapp, const QString& articleCode, StockAsker asker, 
     } else {
         // In a folder of their own: an article may well be called "log" or "lastuser".
         query.timeout = kShortWait;
-        query.replyFile = pathInside(myapp.dataPath(u"Tmp"_s), ReplaceCodiArticle(articleCode) + u".txt"_s);
+        query.replyFile =
+            pathInside(myapp.dataPath(u"Tmp"_s), ReplaceCodiArticle(articleCode) + u".txt"_s);
     }
-    send(myapp, query, owner, [answered = std::move(answered)](const QString& answer) {
-        answered(parseStock(answer));
-    });
+    send(myapp, query, owner,
+         [answered = std::move(answered)](const QString& answer) { answered(parseStock(answer)); });
 }
 
 } // namespace vendora

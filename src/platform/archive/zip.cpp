@@ -46,7 +46,8 @@ bool isLink(zip_t* archive, zip_uint64_t index)
 class Extractor {
 public:
     Extractor(const QString& archive, const QString& folder, EntryFilter accepts)
-        : m_archive(archive), m_folder(folder),
+        : m_archive(archive),
+          m_folder(folder),
           m_staging(folder + u"/."_s + QFileInfo(archive).fileName() + u".part"_s),
           m_accepts(std::move(accepts))
     {

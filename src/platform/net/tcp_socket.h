@@ -16,8 +16,8 @@ struct TlsOptions {
     QByteArray session;   ///< of another connection, to be resumed
 };
 
-/// A TCP client whose calls block and handle no event. Each wait lasts at most the time-out. After a
-/// failure `error` says why. Destroying it drops the connection at once.
+/// A TCP client whose calls block and handle no event. Each wait lasts at most the time-out. After
+/// a failure `error` says why. Destroying it drops the connection at once.
 class TcpSocket {
 public:
     explicit TcpSocket(std::chrono::milliseconds timeout);
