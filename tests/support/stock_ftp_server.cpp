@@ -34,6 +34,7 @@ anon_upload_enable=YES
 anon_other_write_enable=YES
 anon_world_readable_only=NO
 ssl_enable=YES
+ssl_ciphers=HIGH
 allow_anon_ssl=YES
 rsa_cert_file=%3
 rsa_private_key_file=%4
