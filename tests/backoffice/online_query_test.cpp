@@ -111,7 +111,7 @@ TEST_F(OnlineQueryTest, TheDeviceIsOnlineWhenThePageAnswersAnything)
 {
     myapp.settings.urlCheckInternet = controller.url("/missing");
     EXPECT_TRUE(CheckInternet(myapp));
-    myapp.settings.urlCheckInternet = u"http://127.0.0.1:%1/"_s.arg(unusedPort());
+    myapp.settings.urlCheckInternet = "http://127.0.0.1:1/";
     EXPECT_FALSE(CheckInternet(myapp));
 }
 

@@ -124,7 +124,7 @@ TEST_F(HttpClientTest, TheProbeTakesAnyAnswerAndHandlesNoEvent)
     EXPECT_TRUE(http.answers(request("/moved")));
     EXPECT_TRUE(http.answers(request("/slow")));
     EXPECT_FALSE(http.answers({.url = request("/silent").url, .timeout = 100ms}));
-    EXPECT_FALSE(http.answers({.url = QUrl(u"http://127.0.0.1:%1/"_s.arg(unusedPort()))}));
+    EXPECT_FALSE(http.answers({.url = QUrl("http://127.0.0.1:1/")}));
     EXPECT_FALSE(http.answers({.url = QUrl("news@example.com")}));
 }
 

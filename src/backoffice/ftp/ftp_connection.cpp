@@ -1,6 +1,7 @@
 #include "backoffice/ftp/ftp_connection.h"
 
 #include "backoffice/ftp/ftp2.h"
+#include "core/diagnostics/log.h"
 #include "core/myapp.h"
 #include "platform/console.h"
 
@@ -61,7 +62,7 @@ FtpConnection newConnection(MyApp& myapp)
                      .trustedRoots = settings.trustedRoots};
     // The exempt host gets neither TLS nor a line in the log.
     if (settings.FtpHost != settings.FtpHostExento) {
-        server.log = [](const QString& line) { qCInfo(console) << line; };
+        server.log = [&myapp](const QString& line) { CreaLog(myapp, line); };
         if (settings.FtpSSL) {
             server.protection =
                 settings.DataSSL ? FtpProtection::ControlAndData : FtpProtection::Control;
