@@ -2,6 +2,7 @@
 
 #include "platform/literals.h"
 #include "ui/theme/artwork.h"
+#include "ui/theme/picture_provider.h"
 
 #include <QDir>
 #include <QFont>
@@ -33,6 +34,7 @@ void installTheme(QQmlEngine& engine, const AppearanceSettings& settings)
     std::call_once(installed, installFontAndStyle);
 
     engine.addImageProvider(IconProvider::id(), new IconProvider);
+    engine.addImageProvider(PictureProvider::id(), new PictureProvider);
     QQmlEngine::setObjectOwnership(new Appearance(settings, &engine), QQmlEngine::CppOwnership);
 }
 
@@ -54,6 +56,11 @@ QUrl Appearance::imageUrl(const QString& name)
 QUrl Appearance::iconUrl(const QString& name, const QColor& color)
 {
     return name.isEmpty() ? QUrl() : IconProvider::url(name, color);
+}
+
+QUrl Appearance::pictureUrl(const QUrl& source, bool cover)
+{
+    return source.isEmpty() ? QUrl() : PictureProvider::url(source, cover);
 }
 
 } // namespace vendora

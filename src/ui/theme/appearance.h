@@ -65,6 +65,10 @@ public:
     /// The address of the resource image `name` painted in `color`; empty for an empty name.
     Q_INVOKABLE static QUrl iconUrl(const QString& name, const QColor& color);
 
+    /// The address from which a `Picture` loads the file or resource `source`; empty for an empty
+    /// one. With `cover` the image fills the size asked for instead of fitting into it.
+    Q_INVOKABLE static QUrl pictureUrl(const QUrl& source, bool cover);
+
 private:
     AppearanceSettings m_settings;
 };
