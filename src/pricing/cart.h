@@ -16,6 +16,9 @@ enum class CartResult {
     NotSaved, ///< the device could not store it: the cart is as before, in memory and on disk
 };
 
+/// Tells the user when `result` is `NotSaved`, and hands it on.
+CartResult reportUnsaved(MyApp& myapp, CartResult result);
+
 /// What a new line is made from.
 struct liniaNova {
     QString num_producto;

@@ -26,4 +26,7 @@ CartResult applySheetSale(MyApp& myapp, const resultatVenta& sale, std::optional
 CartResult AfegeixPromocio(MyApp& myapp, const QString& article,
                            const std::optional<QString>& CODIGO_LINEA = std::nullopt);
 
+/// Tells the user how `AfegeixPromocio` ended; a refusal is silent.
+void reportPromotion(MyApp& myapp, CartResult result);
+
 } // namespace vendora
