@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -18,10 +17,11 @@ struct TariffRow {
     double preu = 0;
     double dto = 0;
     int endOrder = 0;     ///< sorts by end date: a null one first, an empty one last
-    int padding = 0;      ///< the blanks after its article code
     bool current = false; ///< it has not ended
     bool includesVat = false;
     bool preufixe = false;
+    bool exactCode = true;   ///< its code is the article's as it stands
+    bool trimmedCode = true; ///< its code is the article's once trailing blanks are removed
 
     /// A row without unit is in the unit "".
     bool isIn(const QString& unit) const
@@ -37,12 +37,22 @@ struct UnitRow {
     double cantidad = 0; ///< base units in this unit
 };
 
-/// What the tables hold about the price of one article, in stored order.
+/// The tariff and unit rows of one article, in stored order. The price rules work on these, so that
+/// one article and the whole catalogue are priced by the same code.
 struct PriceRows {
-    std::vector<TariffRow> tariffs; ///< the rows of exactly its code
-    std::vector<TariffRow> prices;  ///< the rows that can give its price
+    std::vector<TariffRow> tariffs;
     std::vector<UnitRow> units;
-    double basePrice = 0;
+
+    /// The last row of that unit, or null.
+    const UnitRow* unit(const QString& code) const;
 };
+
+PriceRows readPriceRows(MyApp& myapp, const QString& article);
+
+/// The base units in one `unit` of the article; 0 when it is not sold in that unit.
+double baseUnitsPer(MyApp& myapp, const QString& article, const QString& unit);
+
+/// By article code.
+QHash<QString, PriceRows> readAllPriceRows(MyApp& myapp);
 
 } // namespace vendora

@@ -1,0 +1,106 @@
+#include "pricing/cart.h"
+
+#include "core/helpers/lookups.h"
+#include "core/myapp.h"
+#include "pricing/engine/arithmetic.h"
+#include "pricing/engine/cart_store.h"
+#include "pricing/engine/gift_line.h"
+#include "pricing/engine/lines.h"
+#include "pricing/paid_mark.h"
+
+namespace vendora {
+
+CartResult InsertemLinia(MyApp& myapp, const liniaNova& request)
+{
+    CartEdit edit(myapp);
+    return appendLine(edit, request) ? edit.commit() : CartResult::Refused;
+}
+
+CartResult changeLine(MyApp& myapp, qint64 idlinea, const LineChange& change)
+{
+    CartEdit edit(myapp);
+    liniaCarrito* line = edit.line(idlinea);
+    if (line == nullptr || line->es_promocion) {
+        return CartResult::Refused;
+    }
+    applyChange(edit, *line, change);
+    return edit.commit();
+}
+
+CartResult removeLine(MyApp& myapp, qint64 idlinea)
+{
+    CartEdit edit(myapp);
+    const liniaCarrito* line = edit.line(idlinea);
+    if (line == nullptr) {
+        return CartResult::Refused;
+    }
+    const QString article = line->num_producto;
+    std::erase_if(myapp.dbLineas,
+                  [&](const liniaCarrito& other) { return other.idlinea == idlinea; });
+    removeGiftLine(myapp, article);
+    return edit.commit();
+}
+
+CartResult emptyCart(MyApp& myapp)
+{
+    CartEdit edit(myapp);
+    edit.clear();
+    return edit.commit();
+}
+
+CartResult closeOrder(MyApp& myapp)
+{
+    CartEdit edit(myapp);
+    edit.clear();
+    myapp.num_Pedido.clear();
+    return edit.commit();
+}
+
+CartResult RecalculaTotals(MyApp& myapp)
+{
+    return CartEdit(myapp).commit();
+}
+
+CartResult ReadTemp(MyApp& myapp)
+{
+    auto lines = readStoredLines(myapp.dbConn);
+    if (!lines) {
+        return CartResult::NotSaved;
+    }
+    cabeceraPedido& header = myapp.dbCabecera;
+    myapp.dbLineas = std::move(*lines);
+    myapp.linDoc = Dlookup(myapp, "max(idlinea)", "LinVentaTemp").toInteger() + 1;
+    myapp.num_Pedido = Dlookup(myapp, "num_pedido", "LinVentaTemp").toText();
+    for (const liniaCarrito& line : myapp.dbLineas) {
+        // A gift line is not re-priced, so its percentages may be out of date.
+        if (!line.es_promocion) {
+            header.TPC_descCIAL = line.TPC_DtoCom;
+            header.TPC_descPP = line.TPC_DtoPP;
+            myapp.tpcdtoPP = line.TPC_DtoPP;
+        }
+    }
+
+    // The header must fit the lines even when settling it has something to store and cannot.
+    const std::optional<QString> paid = amountPaid(myapp);
+    computeTotals(myapp);
+    header.facturat = paid == header.Importe_total;
+    return RecalculaTotals(myapp);
+}
+
+CartResult CheckProductesCarrito(MyApp& myapp)
+{
+    if (myapp.dbLineas.empty() || !myapp.isLoggedIn() || myapp.payingOrder || isOrderPaid(myapp)) {
+        return CartResult::Refused;
+    }
+    CartEdit edit(myapp);
+    // First, so that the first line too gets a commercial discount that the import has changed.
+    edit.settleTotals();
+    for (liniaCarrito& line : myapp.dbLineas) {
+        if (!line.es_promocion) {
+            RecalculaLinea(edit, line, Repricing::Always);
+        }
+    }
+    return edit.commit();
+}
+
+} // namespace vendora

@@ -1,0 +1,126 @@
+#include "pricing/engine/lines.h"
+
+#include "core/helpers/dates.h"
+#include "core/helpers/format_number.h"
+#include "core/myapp.h"
+#include "pricing/engine/arithmetic.h"
+#include "pricing/engine/gift_line.h"
+#include "pricing/prices/discounts.h"
+#include "pricing/prices/unit_price.h"
+#include "pricing/quantity.h"
+
+namespace vendora {
+
+namespace {
+
+/// Gives the line's unit price, net of VAT, and sets its first discount unless that price is fixed.
+resultatPreu priceLine(MyApp& myapp, const ArticleTerms& article, liniaCarrito& line)
+{
+    peticioPreu request = priceRequest(myapp, line.num_producto, line.unidadmedida);
+    request.cantidad = line.Cantidad;
+    request.iva = line.Tpc_impost1 + line.Tpc_impost2;
+    resultatPreu price = PVP(myapp, request);
+    if (price.preu == 0) {
+        price.preu = article.CampoLibre10;
+    }
+    if (!price.preufixe) {
+        const resultatDto discount =
+            PortaDto(myapp, discountRequest(myapp, article, price.tarifa, line.Cantidad));
+        line.Tpc_DtoCliProd = withVoucher(discount.dto, line.voucherShare);
+    }
+    return price;
+}
+
+void readTaxRates(MyApp& myapp, liniaCarrito& line)
+{
+    myapp.dbConn.forEach("SELECT impost1, impost2 FROM grupiva WHERE codic_ivaneg = ? AND "
+                         "codic_ivapro = ? ORDER BY rowid",
+                         {myapp.dbCliente.codic_ivaneg, line.Grup_Iva}, [&](const SqlRow& row) {
+                             line.Tpc_impost1 = row.number(0);
+                             line.Tpc_impost2 = row.number(1);
+                         });
+}
+
+double baseUnitsIn(MyApp& myapp, const liniaCarrito& line)
+{
+    if (!myapp.settings.UnidadesMedida) {
+        return 1;
+    }
+    const double factor = baseUnitsPer(myapp, line.num_producto, line.unidadmedida);
+    return factor == 0 ? 1 : factor;
+}
+
+bool reprices(const MyApp& myapp, Repricing repricing)
+{
+    return repricing == Repricing::Always ||
+           (repricing == Repricing::ByQuantity && (myapp.tarixCant || myapp.dtoxCant));
+}
+
+} // namespace
+
+bool appendLine(CartEdit& edit, const liniaNova& request)
+{
+    MyApp& myapp = edit.myapp();
+    const auto article = readArticleTerms(myapp, request.num_producto);
+    if (!article) {
+        return false;
+    }
+    if (myapp.num_Pedido.isEmpty() || myapp.num_Pedido == u"0") {
+        myapp.num_Pedido = localStamp(myapp.platform.clock);
+    }
+
+    liniaCarrito line{.idlinea = ++myapp.linDoc,
+                      .num_pedido = myapp.num_Pedido,
+                      .Fecha_pedido = localDate(myapp.platform.clock),
+                      .codic_client = myapp.dbCliente.codic_client,
+                      .num_producto = request.num_producto,
+                      .Descripcion = article->desc_article,
+                      .Familia = article->familia,
+                      .subfamilia = article->SubFamilia,
+                      .unidadmedida = request.unidadmedida,
+                      .VARIANTE1 = request.variante1,
+                      .VARIANTE2 = request.variante2,
+                      .dVARIANTE1 = request.dvariante1,
+                      .dVARIANTE2 = request.dvariante2,
+                      .Cantidad = request.Cantidad,
+                      .cant_defecto = quantityStep(article->cant_defecto),
+                      .Cajas = request.kilos,
+                      .observacions = request.observacions,
+                      .Grup_Iva = article->codic_ivapro};
+    readTaxRates(myapp, line);
+    const resultatPreu price = priceLine(myapp, *article, line);
+    line.codigo_tarifa = price.tarifa;
+    line.precioud = FormatNumber(myapp, NumberKind::Total, price.preu / baseUnitsIn(myapp, line));
+    computeLine(myapp, line, price.preu);
+
+    const liniaCarrito& added = myapp.dbLineas.emplace_back(std::move(line));
+    edit.settleTotals();
+    RecalculaLineaPromocion(myapp, added);
+    return true;
+}
+
+void RecalculaLinea(CartEdit& edit, liniaCarrito& line, Repricing repricing)
+{
+    MyApp& myapp = edit.myapp();
+    // An article that has left the catalogue keeps its price rather than turning free.
+    const auto article =
+        reprices(myapp, repricing) ? readArticleTerms(myapp, line.num_producto) : std::nullopt;
+    computeLine(myapp, line,
+                article ? priceLine(myapp, *article, line).preu : amountOf(line.Precio_unitario));
+    edit.settleTotals();
+}
+
+void applyChange(CartEdit& edit, liniaCarrito& line, const LineChange& change)
+{
+    line.Cantidad = change.Cantidad;
+    line.unidadmedida = change.unidadmedida.value_or(line.unidadmedida);
+    RecalculaLinea(edit, line, change.repricing);
+    RecalculaLineaPromocion(edit.myapp(), line);
+}
+
+double withVoucher(double dto, double voucherShare)
+{
+    return voucherShare == 0 ? dto : std::min(100.0, dto + voucherShare);
+}
+
+} // namespace vendora
