@@ -10,6 +10,8 @@
 namespace vendora {
 namespace {
 
+const QString kStarterDatabase = u":/tramalux.sqlite"_s;
+
 void createAppFolders(const MyApp& myapp)
 {
     const QDir data(myapp.directoriCache);
@@ -47,7 +49,7 @@ void adoptDatabaseFromDocuments(const MyApp& myapp)
 void installDatabase(MyApp& myapp)
 {
     writeInstallDate(myapp);
-    if (!copyFile(u":/tramalux.sqlite"_s, myapp.pathDB)) {
+    if (!copyFile(kStarterDatabase, myapp.pathDB)) {
         creaDatabase(myapp);
     }
 }
@@ -68,6 +70,11 @@ void removeStaleDownloads(const MyApp& myapp)
 }
 
 } // namespace
+
+bool hasStarterDatabase()
+{
+    return QFile::exists(kStarterDatabase);
+}
 
 void prepareStorage(MyApp& myapp)
 {

@@ -9,4 +9,7 @@ struct MyApp;
 /// and removes what an interrupted download left behind.
 void prepareStorage(MyApp& myapp);
 
+/// Whether the build carries a starter database, and with it a guest's catalogue.
+bool hasStarterDatabase();
+
 } // namespace vendora

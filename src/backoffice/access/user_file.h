@@ -25,10 +25,10 @@ QString userFolder(const QString& user);
 /// The customer's user file below `FtpFolder`.
 QString userFilePath(const QString& user, AccountKind kind);
 
-enum class UserFileVerdict { Unavailable, Mismatch, Match };
+enum class UserFileVerdict { Offline, Unavailable, Mismatch, Match };
 
-/// Downloads the user file and compares its last line, spaces removed, with `secret`. Blocks, and
-/// leaves no copy on the device.
+/// Downloads the user file with `GetFile` and compares its last line, spaces removed, with
+/// `secret`. Blocks, and leaves no copy on the device.
 UserFileVerdict compareWithUserFile(MyApp& myapp, const QString& user, AccountKind kind,
                                     const QString& secret);
 

@@ -128,12 +128,6 @@ void deleteUnlistedCategories(Database& database)
     }
 }
 
-void deleteSupersededBasePrices(Database& database)
-{
-    database.execute("DELETE FROM tarixprodu WHERE codic_tarifa = 'T1' AND codic_article IN"
-                     " (SELECT codic_article FROM tarixprodu WHERE codic_tarifa <> 'T1')");
-}
-
 void deleteCartOfOtherCustomers(MyApp& myapp)
 {
     if (const QString& customer = myapp.dbCliente.codic_client; !customer.isEmpty()) {
@@ -156,7 +150,7 @@ void tidyTables(MyApp& myapp)
 {
     Transaction transaction(myapp.dbConn);
     deleteUnlistedCategories(myapp.dbConn);
-    deleteSupersededBasePrices(myapp.dbConn);
+    deleteSupersededPrices(myapp.dbConn, u"T1"_s);
     deleteCartOfOtherCustomers(myapp);
     clearUnitsWhenThereAreNone(myapp);
     transaction.commit();
@@ -189,6 +183,13 @@ void ReadParametros(MyApp& myapp)
     readCustomer(myapp);
     tidyTables(myapp);
     deriveFlags(myapp);
+}
+
+void deleteSupersededPrices(Database& database, const QString& tariff)
+{
+    database.execute("DELETE FROM tarixprodu WHERE codic_tarifa = ?1 AND codic_article IN"
+                     " (SELECT codic_article FROM tarixprodu WHERE codic_tarifa <> ?1)",
+                     {tariff});
 }
 
 } // namespace vendora

@@ -22,6 +22,16 @@ QString dateAsDB(QDate date)
     return date.toString(u"yyyyMMdd");
 }
 
+QString dateTimeAsDB(const QDateTime& moment)
+{
+    return moment.toString(u"yyyyMMdd HH:mm:00");
+}
+
+QString stampOf(const QDateTime& moment)
+{
+    return moment.toString(u"yyyyMMddHHmmss");
+}
+
 QDate DBDateToStruct(const QString& date)
 {
     return QDate::fromString(date.left(kDateLength), u"yyyyMMdd");
@@ -34,12 +44,12 @@ QString localDate(const Clock& clock)
 
 QString localDateTime(const Clock& clock)
 {
-    return clock.now().toString(u"yyyyMMdd HH:mm:00");
+    return dateTimeAsDB(clock.now());
 }
 
 QString localStamp(const Clock& clock)
 {
-    return clock.now().toString(u"yyyyMMddHHmmss");
+    return stampOf(clock.now());
 }
 
 QString GetCurrentTimeAsDB(const Clock& clock)

@@ -8,6 +8,12 @@ namespace vendora {
 /// YYYYMMDD; "" for an invalid date.
 QString dateAsDB(QDate date);
 
+/// "YYYYMMDD hh:mm:00".
+QString dateTimeAsDB(const QDateTime& moment);
+
+/// YYYYMMDDhhmmss.
+QString stampOf(const QDateTime& moment);
+
 /// The date that a text starts with; invalid when it starts with none.
 QDate DBDateToStruct(const QString& date);
 

@@ -2,6 +2,8 @@
 
 #include "platform/console.h"
 
+#include <QScopeGuard>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
@@ -38,6 +40,47 @@ void bindAll(SQLite::Statement& statement, const SqlParams& params)
     }
 }
 
+/// Whether the fault lies with the disk or the file, not with the statement.
+bool isStorageError(int code)
+{
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_NOTADB:
+    case SQLITE_READONLY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// SQLite's authorizer for `executeConfined`. VACUUM INTO attaches its target, and so fails too.
+int confine(void* /*context*/, int action, const char* first, const char* second,
+            const char* /*schema*/, const char* /*trigger*/)
+{
+    switch (action) {
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return SQLITE_DENY;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        return SQLITE_IGNORE;
+    case SQLITE_PRAGMA:
+        return qstricmp(first, "user_version") == 0 ? SQLITE_OK : SQLITE_IGNORE;
+    case SQLITE_FUNCTION:
+        // Both can make SQLite run foreign machine code.
+        return qstricmp(second, "load_extension") == 0 || qstricmp(second, "fts3_tokenizer") == 0
+                   ? SQLITE_DENY
+                   : SQLITE_OK;
+    default:
+        return SQLITE_OK;
+    }
+}
+
 } // namespace
 
 struct Database::Connection {
@@ -47,7 +90,7 @@ struct Database::Connection {
     std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> prepared;
     QString lastError;
     int transactionDepth = 0;
-    /// SQLite has rolled the open transaction back by itself, as it does when the disk is full.
+    /// The storage has failed the open transaction, or SQLite has rolled it back by itself.
     /// What is left of it must not run, or it would be committed alone.
     bool transactionLost = false;
 
@@ -81,7 +124,9 @@ struct Database::Connection {
             return true;
         } catch (const SQLite::Exception& error) {
             lastError = QString::fromUtf8(error.what());
-            transactionLost = transactionLost || (wasInTransaction && !inTransaction());
+            if (wasInTransaction && (!inTransaction() || isStorageError(error.getErrorCode()))) {
+                transactionLost = true;
+            }
             return false;
         }
     }
@@ -132,6 +177,17 @@ bool Database::executeOnce(std::string_view sql)
     // The SQL may change a table, and a prepared statement remembers how many columns it has.
     m_connection->prepared.clear();
     return m_connection->attempt([&](SQLite::Database& file) { file.exec(std::string(sql)); });
+}
+
+bool Database::executeConfined(std::string_view sql)
+{
+    m_connection->prepared.clear();
+    return m_connection->attempt([&](SQLite::Database& file) {
+        sqlite3_set_authorizer(file.getHandle(), confine, nullptr);
+        const auto release =
+            qScopeGuard([&] { sqlite3_set_authorizer(file.getHandle(), nullptr, nullptr); });
+        file.exec(std::string(sql));
+    });
 }
 
 bool Database::forEach(std::string_view sql, const SqlParams& params, const RowHandler& handle)

@@ -18,6 +18,8 @@ class SqlRow {
 public:
     explicit SqlRow(SQLite::Statement& statement) : m_statement(statement) {}
 
+    int columnCount() const;
+
     /// By position, from 0. These are the fast way through many rows.
     bool isNull(int column) const;
     QString text(int column) const;
@@ -55,6 +57,11 @@ public:
     /// Runs SQL that is needed once, without keeping it prepared and without printing a failure.
     bool executeOnce(std::string_view sql);
 
+    /// `executeOnce` for SQL that came from outside. It may do anything to the database's content,
+    /// but fails where it would reach another file; what it says about transactions and about the
+    /// connection's settings is passed over.
+    bool executeConfined(std::string_view sql);
+
     /// Calls `handle` for each row of a query.
     bool forEach(std::string_view sql, const SqlParams& params, const RowHandler& handle);
 
@@ -80,7 +87,8 @@ private:
 };
 
 /// Makes the statements of its scope whole or absent: they are rolled back unless committed.
-/// Transactions nest; only the outermost commit reaches the disk.
+/// Transactions nest; only the outermost commit reaches the disk. Once the storage has failed one
+/// of the statements, the rest fail too, and so does the commit.
 class Transaction {
 public:
     explicit Transaction(Database& database);

@@ -35,6 +35,11 @@ SqlValue valueOf(const SQLite::Column& column)
 
 } // namespace
 
+int SqlRow::columnCount() const
+{
+    return m_statement.getColumnCount();
+}
+
 bool SqlRow::isNull(int column) const
 {
     return m_statement.isColumnNull(column);
@@ -72,7 +77,7 @@ std::string_view SqlRow::bytes(int column) const
 
 SqlValue SqlRow::operator[](std::string_view name) const
 {
-    for (int column = 0; column < m_statement.getColumnCount(); ++column) {
+    for (int column = 0; column < columnCount(); ++column) {
         if (qstrnicmp(name.data(), std::ssize(name), m_statement.getColumnName(column)) == 0) {
             return value(column);
         }

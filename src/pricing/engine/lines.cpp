@@ -56,6 +56,17 @@ bool reprices(const MyApp& myapp, Repricing repricing)
            (repricing == Repricing::ByQuantity && (myapp.tarixCant || myapp.dtoxCant));
 }
 
+/// The clock can show a second twice, and the number names the order's file at the back office.
+QString newOrderNumber(MyApp& myapp)
+{
+    QDateTime moment = myapp.platform.clock.now();
+    while (myapp.dbConn.value("SELECT 1 FROM capventa WHERE num_pedido = ?", {stampOf(moment)})
+               .toBool()) {
+        moment = moment.addSecs(1);
+    }
+    return stampOf(moment);
+}
+
 } // namespace
 
 bool appendLine(CartEdit& edit, const liniaNova& request)
@@ -66,7 +77,7 @@ bool appendLine(CartEdit& edit, const liniaNova& request)
         return false;
     }
     if (myapp.num_Pedido.isEmpty() || myapp.num_Pedido == u"0") {
-        myapp.num_Pedido = localStamp(myapp.platform.clock);
+        myapp.num_Pedido = newOrderNumber(myapp);
     }
 
     liniaCarrito line{.idlinea = ++myapp.linDoc,

@@ -1,0 +1,109 @@
+#include "backoffice/access/login_chain.h"
+
+#include "backoffice/access/session_start.h"
+#include "backoffice/access/user_change.h"
+#include "backoffice/link/connectivity.h"
+#include "backoffice/sync/download_plan.h"
+#include "backoffice/sync/download_queue.h"
+#include "backoffice/sync/sql_lines.h"
+#include "backoffice/sync/sync_database.h"
+#include "core/device/device_files.h"
+#include "core/startup.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace vendora {
+namespace {
+
+/// What is left of a login once its user is in place. It lives as long as one of its callbacks is
+/// pending.
+class LoginChain : public std::enable_shared_from_this<LoginChain> {
+public:
+    LoginChain(MyApp& myapp, bool isNewUser, QObject* owner, std::function<void()> onDone)
+        : m_myapp(myapp), m_isNewUser(isNewUser), m_owner(owner), m_onDone(std::move(onDone))
+    {
+    }
+
+    void start()
+    {
+        // A queue that runs for someone else ends as soon as its extraction does.
+        if (m_myapp.downloads.queueRunning) {
+            m_myapp.ui.showBusy();
+            m_myapp.platform.scheduler.after(100ms, &m_myapp.lifetime,
+                                             [self = shared_from_this()] { self->start(); });
+            return;
+        }
+        if (m_isNewUser) {
+            wipeHomePictures(m_myapp);
+        }
+        if (!CheckInternet(m_myapp)) {
+            finish();
+            return;
+        }
+        plan();
+        m_myapp.ui.showBusy(u"Cargando..."_s, 100ms);
+        const auto self = shared_from_this();
+        BaixaFitxers(m_myapp,
+                     {.categoriesFromRoot = true,
+                      .import = [self](SyncPayload payload) { return self->import(payload); },
+                      .finished = [self] { self->finish(); }});
+    }
+
+private:
+    void plan()
+    {
+        if (!planDownloads(m_myapp)) {
+            return;
+        }
+        if (m_isNewUser) {
+            for (const Archive& archive : kArchives) {
+                m_myapp.downloads.*archive.due = true;
+            }
+        } else if (!m_myapp.isLoggedIn() && readDeviceStamps(m_myapp).user.isEmpty() &&
+                   hasStarterDatabase()) {
+            m_myapp.downloads.downSincro = false;
+        }
+    }
+
+    bool import(SyncPayload payload)
+    {
+        m_imported =
+            payload == SyncPayload::Database ? ImportarSincro2(m_myapp) : ImportarSincro(m_myapp);
+        return m_imported;
+    }
+
+    void finish()
+    {
+        IniciaSessio(m_myapp, m_imported);
+        if (m_owner) {
+            m_onDone();
+        }
+        m_myapp.ui.hideBusy(200ms);
+    }
+
+    MyApp& m_myapp;
+    bool m_isNewUser;
+    QPointer<QObject> m_owner;
+    std::function<void()> m_onDone;
+    bool m_imported = false;
+};
+
+} // namespace
+
+void DescargarSNLogin(MyApp& myapp, const QString& previousUser, QObject* owner,
+                      std::function<void()> onDone, const std::function<void()>& onPicturesChanging)
+{
+    if (onPicturesChanging) {
+        onPicturesChanging();
+    }
+    const bool isNewUser = myapp.usuario != previousUser;
+    // Until the wipe has been done, the next login must still see a change of user.
+    if (isNewUser && wipePreviousUser(myapp)) {
+        SetLastUser(myapp, myapp.usuario);
+    }
+    std::make_shared<LoginChain>(myapp, isNewUser, owner, std::move(onDone))->start();
+}
+
+} // namespace vendora

@@ -1,0 +1,55 @@
+#include "backoffice/access/remembered_login.h"
+
+#include "core/myapp.h"
+#include "platform/files/files.h"
+
+#include <QFile>
+
+namespace vendora {
+namespace {
+
+QString rememberMePath(const MyApp& myapp)
+{
+    return myapp.dataPath(u"credenciales.dll"_s);
+}
+
+} // namespace
+
+bool hasRememberedLogin(const MyApp& myapp)
+{
+    return QFile::exists(rememberMePath(myapp));
+}
+
+std::optional<RememberedLogin> GetRememberedLogin(MyApp& myapp)
+{
+    const QStringList lines = readLines(rememberMePath(myapp));
+    const QString user = lines.value(0);
+    if (const QString exposed = lines.value(1); !exposed.isEmpty()) {
+        SetRememberedLogin(myapp, {.user = user, .secret = exposed});
+    }
+    if (user.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString secret = myapp.platform.secrets.read().value_or(QString());
+    if (secret.isEmpty()) {
+        return std::nullopt;
+    }
+    return RememberedLogin{.user = user, .secret = secret};
+}
+
+void SetRememberedLogin(MyApp& myapp, const RememberedLogin& login)
+{
+    myapp.platform.secrets.write(login.secret);
+    if (!writeFile(rememberMePath(myapp), login.user.toUtf8())) {
+        // The file may still name someone else, whose secret this is not.
+        ForgetRememberedLogin(myapp);
+    }
+}
+
+void ForgetRememberedLogin(MyApp& myapp)
+{
+    QFile::remove(rememberMePath(myapp));
+    myapp.platform.secrets.erase();
+}
+
+} // namespace vendora

@@ -1,0 +1,52 @@
+#include "backoffice/access/session_start.h"
+
+#include "backoffice/uploads/push_token.h"
+#include "backoffice/uploads/statistics.h"
+#include "core/database/loaders.h"
+#include "core/database/stored_settings.h"
+#include "core/myapp.h"
+#include "pricing/cart.h"
+#include "pricing/stored_prices.h"
+
+namespace vendora {
+namespace {
+
+bool lacksNetPrices(MyApp& myapp)
+{
+    return myapp.dbConn.value("SELECT 1 FROM articles WHERE preunet IS NULL LIMIT 1").toBool();
+}
+
+void adoptGuestFavourites(MyApp& myapp)
+{
+    if (!myapp.isLoggedIn()) {
+        return;
+    }
+    Transaction transaction(myapp.dbConn);
+    myapp.dbConn.execute("UPDATE CAPFAVORITOS SET usuario = ? WHERE usuario = ''", {myapp.usuario});
+    myapp.dbConn.execute("UPDATE FAVORITOS SET usuario = ? WHERE usuario = ''", {myapp.usuario});
+    transaction.commit();
+}
+
+} // namespace
+
+void IniciaSessio(MyApp& myapp, bool imported)
+{
+    CheckParametres(myapp);
+    ReadParametros(myapp);
+    myapp.hooks.postRebreDB();
+    if (imported || lacksNetPrices(myapp)) {
+        UpdateDtos(myapp);
+    }
+    adoptGuestFavourites(myapp);
+    ReadArticles(myapp);
+    EnviaStatS(myapp);
+    ReadHistorico(myapp);
+    ReadTemp(myapp);
+    if (imported) {
+        CheckProductesCarrito(myapp);
+    }
+    openUsageSession(myapp);
+    sendPushToken(myapp);
+}
+
+} // namespace vendora

@@ -1,0 +1,69 @@
+#include "backoffice/access/user_file.h"
+
+#include "backoffice/link/transfers.h"
+#include "core/myapp.h"
+#include "platform/crypto/digest.h"
+#include "platform/files/files.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace vendora {
+namespace {
+
+constexpr qsizetype kDigestLength = 64;
+
+} // namespace
+
+bool isValidUserCode(const QString& user)
+{
+    const auto leadsAstray = [](QChar character) {
+        return character == u'/' || character == u'\\' ||
+               character.category() == QChar::Other_Control;
+    };
+    return !user.isEmpty() && user != u"." && user != u".." &&
+           std::none_of(user.begin(), user.end(), leadsAstray);
+}
+
+AccountKind accountKindOf(const QString& secret)
+{
+    return secret.size() == kDigestLength ? AccountKind::Hashed : AccountKind::Plain;
+}
+
+QString accountSecret(const QString& password, AccountKind kind)
+{
+    return kind == AccountKind::Hashed ? sha256Hex(password) : password;
+}
+
+QString userFolder(const QString& user)
+{
+    return u"users/"_s + user + u'/';
+}
+
+QString userFilePath(const QString& user, AccountKind kind)
+{
+    return userFolder(user) + user + (kind == AccountKind::Hashed ? u".kv"_s : u".dll"_s);
+}
+
+UserFileVerdict compareWithUserFile(MyApp& myapp, const QString& user, AccountKind kind,
+                                    const QString& secret)
+{
+    if (!isValidUserCode(user)) {
+        return UserFileVerdict::Unavailable;
+    }
+    const QString copy = myapp.dataPath(u"user.dll"_s);
+    const Transfer transfer = GetFile(myapp, copy, userFilePath(user, kind));
+    if (!transfer.isDone()) {
+        return transfer.outcome == Transfer::Outcome::Offline ? UserFileVerdict::Offline
+                                                              : UserFileVerdict::Unavailable;
+    }
+    QStringList lines = readLines(copy);
+    QFile::remove(copy);
+
+    const bool matches =
+        !lines.isEmpty() && !secret.isEmpty() && lines.last().remove(u' ') == secret;
+    return matches ? UserFileVerdict::Match : UserFileVerdict::Mismatch;
+}
+
+} // namespace vendora

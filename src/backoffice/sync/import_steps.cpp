@@ -1,0 +1,35 @@
+#include "backoffice/sync/import_steps.h"
+
+#include "platform/console.h"
+#include "platform/literals.h"
+#include "platform/sql/database.h"
+
+#include <QRegularExpression>
+
+namespace vendora {
+namespace {
+
+/// Texts are not printed: they can hold secrets, such as the card gateway's key.
+QString withoutTexts(QString sql)
+{
+    static const QRegularExpression kText(uR"(('[^']*'?|"[^"]*"?)+)"_s);
+    return sql.replace(kText, u"'...'"_s);
+}
+
+} // namespace
+
+void runDownloaded(Database& database, const QByteArray& line)
+{
+    if (!database.executeConfined({line.constData(), static_cast<size_t>(line.size())})) {
+        qCWarning(console).noquote() << "SQL error:" << withoutTexts(database.lastError()) << "in"
+                                     << withoutTexts(QString::fromUtf8(line).trimmed());
+    }
+}
+
+void raiseMinimumQuantities(Database& database)
+{
+    database.execute("UPDATE tarixprodu SET cant_minima = cant_minima + 0.001 "
+                     "WHERE cant_minima > 0 AND round(cant_minima * 1000) % 10 = 0");
+}
+
+} // namespace vendora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the imports of the sync database and of the SQL-lines file have in common.
+namespace vendora {
+
+class Database;
+
+/// Runs a line that came from the back office, confined to the database. One that fails is printed.
+void runDownloaded(Database& database, const QByteArray& line);
+
+/// Adds a thousandth to the tariffs' minimum quantities, except to those that have it already.
+void raiseMinimumQuantities(Database& database);
+
+} // namespace vendora

@@ -1,0 +1,58 @@
+#include "backoffice/sync/planner.h"
+
+#include "backoffice/link/connectivity.h"
+#include "backoffice/sync/download_plan.h"
+#include "backoffice/sync/download_queue.h"
+#include "backoffice/sync/sql_lines.h"
+#include "backoffice/sync/sync_database.h"
+#include "core/database/loaders.h"
+#include "core/database/stored_settings.h"
+#include "pricing/cart.h"
+#include "pricing/stored_prices.h"
+
+namespace vendora {
+namespace {
+
+void reloadRecords(MyApp& myapp)
+{
+    CheckParametres(myapp);
+    ReadParametros(myapp);
+    myapp.hooks.postRebreDB();
+    UpdateDtos(myapp);
+    ReadHistorico(myapp);
+    ReadCobros(myapp);
+    ReadArticles(myapp);
+}
+
+bool importAndReload(MyApp& myapp, SyncPayload payload, const std::function<void()>& onReloaded)
+{
+    const bool hasDatabase = payload == SyncPayload::Database;
+    if (hasDatabase && !ImportarSincro2(myapp)) {
+        return false;
+    }
+    const bool linesImported = ImportarSincro(myapp);
+    reloadRecords(myapp);
+    if (hasDatabase) {
+        CheckProductesCarrito(myapp);
+    }
+    if (onReloaded) {
+        onReloaded();
+    }
+    return linesImported;
+}
+
+} // namespace
+
+void DescargarSN(MyApp& myapp, std::function<void()> onReloaded)
+{
+    if (myapp.downloads.queueRunning || !CheckInternet(myapp)) {
+        return;
+    }
+    planDownloads(myapp);
+    const auto import = [&myapp, onReloaded = std::move(onReloaded)](SyncPayload payload) {
+        return importAndReload(myapp, payload, onReloaded);
+    };
+    BaixaFitxers(myapp, {.sqlLinesDelay = 200ms, .import = import});
+}
+
+} // namespace vendora

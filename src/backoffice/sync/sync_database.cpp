@@ -1,0 +1,147 @@
+#include "backoffice/sync/sync_database.h"
+
+#include "backoffice/sync/import_steps.h"
+#include "backoffice/sync/sync_tables.h"
+#include "core/database/layout.h"
+#include "core/database/stored_settings.h"
+#include "core/myapp.h"
+
+#include <QFile>
+
+namespace vendora {
+namespace {
+
+/// SQLite itself would take an empty file for a database without tables.
+bool isDatabase(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(15) == "SQLite format 3";
+}
+
+bool hasRows(Database& database, const std::string& table)
+{
+    return database.value("SELECT 1 FROM " + table + " LIMIT 1").toBool();
+}
+
+bool bringsRows(Database& database, const std::string& table)
+{
+    const SqlValue exists = database.value(
+        "SELECT 1 FROM bdaux.sqlite_master WHERE name = ? COLLATE NOCASE", {table.c_str()});
+    return exists.toBool() && hasRows(database, "bdaux." + table);
+}
+
+void runAlterTables(Database& database)
+{
+    if (!bringsRows(database, "ALTERTABLES")) {
+        return;
+    }
+    const auto statements = database.select("SELECT SQL FROM bdaux.ALTERTABLES", {},
+                                            [](const SqlRow& row) { return row.text(0); });
+    for (const QString& statement : statements) {
+        runDownloaded(database, statement.toUtf8());
+    }
+}
+
+void copyTable(Database& database, const SyncTable& table)
+{
+    const std::string name = table.name;
+    const std::string columns = table.columns;
+    const std::string into = table.match == SyncTable::Match::ByName ? " (" + columns + ")" : "";
+    if (!bringsRows(database, name)) {
+        return;
+    }
+    Transaction replacement(database);
+    if (database.execute("DELETE FROM main." + name) &&
+        database.execute("INSERT INTO main." + name + into + " SELECT " + columns + " FROM bdaux." +
+                         name)) {
+        replacement.commit();
+    }
+}
+
+/// Favourites are the customer's own work: the back office's only fill an empty table.
+void mergeFavourites(Database& database, const std::string& table, const std::string& key,
+                     const QString& user)
+{
+    if (!hasRows(database, "main." + table)) {
+        copyTable(database, {.name = table.c_str()});
+    }
+    database.execute("DELETE FROM " + table + " WHERE rowid NOT IN (SELECT min(rowid) FROM " +
+                     table + " GROUP BY " + key + ", ifnull(usuario, ''))");
+    database.execute("DELETE FROM " + table + " WHERE ifnull(usuario, '') NOT IN ('', ?)", {user});
+}
+
+void dropTilesOfMissingBrands(Database& database)
+{
+    database.execute("DELETE FROM DESTACADOS WHERE TIPO = 'M' "
+                     "AND NOT EXISTS (SELECT 1 FROM articles WHERE marca = DESTACADOS.CODIGO)");
+}
+
+void priceUntariffedSaleUnits(Database& database)
+{
+    database.execute(
+        "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) "
+        "SELECT '', a.codic_article, a.unidadmedidaventa, a.tarifa1 * u.cantidad "
+        "FROM articles a JOIN unidadmedida_producto u "
+        "  ON u.codic_article = a.codic_article AND u.unidadmedida = a.unidadmedidaventa "
+        "WHERE a.unidadmedidaventa NOT IN ('', ifnull(a.unidadmedida, '')) "
+        "  AND NOT EXISTS (SELECT 1 FROM tarixprodu WHERE codic_article = a.codic_article)");
+}
+
+void fitToCustomer(Database& database)
+{
+    deleteSupersededPrices(database, u"T1"_s);
+    deleteSupersededPrices(database, u"T5"_s);
+    raiseMinimumQuantities(database);
+    priceUntariffedSaleUnits(database);
+    // The back office's own documents now stand for the orders sent from this device.
+    database.execute("DELETE FROM capventa");
+    database.execute("DELETE FROM linventa");
+}
+
+bool importAttached(MyApp& myapp)
+{
+    Database& database = myapp.dbConn;
+    Transaction transaction(database);
+    runAlterTables(database);
+    for (const SyncTable& table : syncTables()) {
+        copyTable(database, table);
+    }
+    if (!myapp.settings.isValdoriaFogones()) {
+        mergeFavourites(database, "CAPFAVORITOS", "NOM", myapp.usuario);
+        mergeFavourites(database, "FAVORITOS", "CODIC_ARTICLE, codi", myapp.usuario);
+    }
+    dropTilesOfMissingBrands(database);
+    if (myapp.isLoggedIn()) {
+        fitToCustomer(database);
+    }
+    if (!transaction.commit()) {
+        return false;
+    }
+    if (myapp.settings.isDunor() && bringsRows(database, "RUTES_SEMANALS")) {
+        myapp.rutesSemana = true;
+    }
+    return true;
+}
+
+bool importFile(MyApp& myapp, const QString& path)
+{
+    AlterTable(path);
+    if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {path})) {
+        return false;
+    }
+    const bool imported = importAttached(myapp);
+    myapp.dbConn.execute("DETACH DATABASE bdaux");
+    return imported;
+}
+
+} // namespace
+
+bool ImportarSincro2(MyApp& myapp)
+{
+    const QString path = myapp.dataPath(kSyncDatabaseFile);
+    const bool imported = isDatabase(path) && importFile(myapp, path);
+    QFile::remove(path);
+    return imported;
+}
+
+} // namespace vendora
