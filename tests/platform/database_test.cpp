@@ -1,0 +1,117 @@
+#include "platform/literals.h"
+#include "platform/sql/database.h"
+#include "support/printers.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace vendora {
+namespace {
+
+using testing::ElementsAre;
+
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest()
+    {
+        m_database.open(m_folder.filePath(u"test.sqlite"_s));
+        m_database.executeOnce("CREATE TABLE t (Value UNIQUE)");
+    }
+
+    bool insert(const SqlValue& value)
+    {
+        return m_database.execute("INSERT INTO t (Value) VALUES (?)", {value});
+    }
+
+    std::vector<SqlValue> stored()
+    {
+        return m_database.select("SELECT * FROM t ORDER BY rowid", {},
+                                 [](const SqlRow& row) { return row["VALUE"]; });
+    }
+
+    QTemporaryDir m_folder;
+    Database m_database;
+};
+
+TEST_F(DatabaseTest, ValuesComeBackAsTheyWereBoundAlsoAfterAReopening)
+{
+    const std::vector<SqlValue> values{std::nullopt,
+                                       QString(),
+                                       0,
+                                       20260305090702,
+                                       0.1,
+                                       u"ñ'); --"_s,
+                                       SqlValue(QByteArray("\0a", 2))};
+    for (const SqlValue& value : values) {
+        EXPECT_TRUE(insert(value));
+    }
+    m_database.close();
+    EXPECT_EQ(stored(), values);
+}
+
+TEST_F(DatabaseTest, AFailureIsAResultAndLeavesTheStatementUsable)
+{
+    EXPECT_TRUE(insert(1));
+    EXPECT_FALSE(insert(1));
+    EXPECT_TRUE(m_database.lastError().contains(u"UNIQUE"));
+    EXPECT_TRUE(insert(2));
+    EXPECT_FALSE(m_database.execute("INSERT INTO t (Value) VALUES (?)"));
+    EXPECT_TRUE(m_database.value("SELECT missing FROM t").isNull());
+    EXPECT_THAT(stored(), ElementsAre(1, 2));
+}
+
+TEST_F(DatabaseTest, ARowCallbackMayRunTheSameQuery)
+{
+    insert(1);
+    insert(2);
+    constexpr auto kSql = "SELECT Value FROM t WHERE Value <= ? ORDER BY Value";
+    const auto inner = m_database.select(
+        kSql, {2}, [&](const SqlRow& row) { return m_database.value(kSql, {row.value(0)}); });
+    EXPECT_THAT(inner, ElementsAre(1, 2));
+}
+
+TEST_F(DatabaseTest, APreparedQuerySeesAColumnAddedLater)
+{
+    insert(1);
+    const auto added = [&] {
+        return m_database.select("SELECT * FROM t", {}, [](const SqlRow& row) { return row["b"]; });
+    };
+    EXPECT_THAT(added(), ElementsAre(SqlValue()));
+    m_database.executeOnce("ALTER TABLE t ADD COLUMN b DEFAULT 7");
+    EXPECT_THAT(added(), ElementsAre(7));
+}
+
+TEST_F(DatabaseTest, OnlyWhatEveryEnclosingTransactionCommitsIsKept)
+{
+    {
+        Transaction outer(m_database);
+        insert(1);
+        {
+            const Transaction abandoned(m_database);
+            insert(2);
+        }
+        EXPECT_TRUE(outer.commit());
+    }
+    {
+        const Transaction abandoned(m_database);
+        Transaction inner(m_database);
+        insert(3);
+        EXPECT_TRUE(inner.commit());
+    }
+    EXPECT_THAT(stored(), ElementsAre(1));
+}
+
+TEST_F(DatabaseTest, TheRestOfATransactionThatSqliteRolledBackIsNotCommittedAlone)
+{
+    Transaction transaction(m_database);
+    insert(1);
+    EXPECT_FALSE(m_database.execute("INSERT OR ROLLBACK INTO t VALUES (1)"));
+    EXPECT_FALSE(insert(2));
+    EXPECT_FALSE(transaction.commit());
+    EXPECT_TRUE(insert(3));
+    EXPECT_THAT(stored(), ElementsAre(3));
+}
+
+} // namespace
+} // namespace vendora

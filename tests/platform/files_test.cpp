@@ -1,0 +1,48 @@
+#include "platform/device/folders.h"
+#include "platform/files/files.h"
+#include "platform/literals.h"
+#include "support/printers.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vendora {
+namespace {
+
+TEST(FilesTest, AnOutsideNameCannotLeaveItsFolder)
+{
+    for (const QString& name : {u""_s, u"."_s, u".."_s, u"../x"_s, u"a/.."_s, u"a/../../x"_s,
+                                u"./.."_s, u"/etc/passwd"_s, u"..\\x"_s, u"a\0b"_s}) {
+        EXPECT_FALSE(pathInside(u"/data"_s, name)) << name.toStdString();
+    }
+    EXPECT_EQ(pathInside(u"/data"_s, u"a//b/../c.jpg"_s), u"/data/a/c.jpg"_s);
+    EXPECT_EQ(pathInside(u"/data"_s, u"..a"_s), u"/data/..a"_s);
+}
+
+TEST(FilesTest, ACopyOfAMissingFileLeavesTheDestination)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"kept"_s);
+    writeFile(path, "a\n\nb\n");
+    EXPECT_FALSE(copyFile(folder.filePath(u"missing"_s), path));
+    EXPECT_EQ(readLines(path), QStringList({u"a"_s, u""_s, u"b"_s}));
+}
+
+TEST(FoldersTest, TheFoldersArePrivateAndAnUnusableHomeIsRefused)
+{
+    const QTemporaryDir root;
+    const std::optional<Folders> folders = createFolders(root.filePath(u"new/home"_s));
+    ASSERT_TRUE(folders);
+    for (const QString& path : {folders->documents, folders->temporary, folders->caches}) {
+        EXPECT_TRUE(QFileInfo(path).isWritable());
+        EXPECT_FALSE(QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+    }
+
+    writeFile(root.filePath(u"file"_s), {});
+    EXPECT_FALSE(createFolders(root.filePath(u"file/home"_s)));
+}
+
+} // namespace
+} // namespace vendora
