@@ -1,0 +1,164 @@
+#include "pricing/cart_figures.h"
+#include "pricing/pricing_test.h"
+
+namespace vendora {
+namespace {
+
+using CartTest = PricingTest;
+
+TEST_F(CartTest, EveryDiscountAndTaxComesOutToTheCent)
+{
+    addDiscounts("('C1','A',10,0)");
+    myapp().tpcdtoPP = 2;
+    myapp().dbCliente.dto_Cial = 3;
+    myapp().dbCliente.codic_ivaneg = u"RE"_s;
+    const qint64 id = add(u"A"_s, 1);
+    lines()[0].Tpc_DtoCliProd2 = 5;
+    changeLine(myapp(), id, {.Cantidad = 3});
+
+    const liniaCarrito& line = lines()[0];
+    EXPECT_DOUBLE_EQ(line.Importe_DtoCliPro, 4.35);
+    EXPECT_DOUBLE_EQ(line.Importe_DtoPP, 0.513);
+    EXPECT_DOUBLE_EQ(line.importe_dtocom, 0.75411);
+    EXPECT_THAT((QStringList{header().base, header().total_descPP, header().total_descCIAL,
+                             header().Importe_Impost1, header().Importe_Impost2}),
+                testing::ElementsAre("25.65", "0.51", "0.75", "5.12", "1.27"));
+    EXPECT_EQ(totalsPanel(myapp()), (TotalsPanel{"25.64", "1.26", "24.38", "6.39", "30.77"}));
+
+    EXPECT_DOUBLE_EQ(shownUnitPrice(myapp(), line), 8.55);
+    EXPECT_DOUBLE_EQ(shownAmount(myapp(), line), 25.65);
+    myapp().settings.preuNetPP = true;
+    EXPECT_DOUBLE_EQ(shownUnitPrice(myapp(), line), 8.379);
+    EXPECT_DOUBLE_EQ(shownAmount(myapp(), line), 25.137);
+}
+
+TEST_F(CartTest, TaxIsRoundedOncePerRate)
+{
+    setPrice(u"A"_s, 1.004 / 0.21);
+    add(u"A"_s, 1);
+    const qint64 second = add(u"A"_s, 1);
+    EXPECT_EQ(header().Importe_Impost1, u"2.01"_s);
+
+    removeLine(myapp(), second);
+    app.sql("UPDATE articles SET codic_ivapro = 'R'");
+    setPrice(u"B"_s, 10.04);
+    add(u"B"_s, 1);
+    EXPECT_EQ(header().Importe_Impost1, u"2.00"_s);
+}
+
+TEST_F(CartTest, TheFirstLineNumbersTheOrderUntilItIsClosed)
+{
+    EXPECT_EQ(InsertemLinia(myapp(), {.num_producto = u"gone"_s}), CartResult::Refused);
+    EXPECT_EQ(myapp().num_Pedido, QString());
+    add(u"A"_s, 1);
+    app.device.time.advance(1s);
+    emptyCart(myapp());
+    EXPECT_EQ(header().Importe_total, u"0.00"_s);
+    add(u"A"_s, 1);
+    EXPECT_EQ(lines()[0].num_pedido, u"20260305090702"_s);
+    closeOrder(myapp());
+    add(u"A"_s, 1);
+    EXPECT_EQ(lines()[0].num_pedido, u"20260305090703"_s);
+}
+
+TEST_F(CartTest, ALineIsStoredAsTheBackOfficeLaysItOut)
+{
+    app.sql("INSERT INTO unidadmedida_producto (codic_article, unidadmedida, cantidad) VALUES "
+            "('A', 'CAJ', 12)");
+    setPrice(u"A"_s, 1.5);
+    add(u"A"_s, 2, u"CAJ"_s);
+    EXPECT_EQ(myapp()
+                  .dbConn
+                  .value("SELECT printf('%Q %Q %Q %Q %Q %Q %Q %Q %Q %Q %Q', tipo, "
+                         "typeof(num_pedido), Fecha_pedido, codic_client, "
+                         "Descripcion, codigo_tarifa, Precio_unitario, precioud, preufixe, lote, "
+                         "Fecha_envio) FROM LinVentaTemp")
+                  .toText(),
+              u"'P' 'integer' '20260305' 'C1' 'Oli d''oliva' 'T1' '18.0' '1.5' '0' '' NULL"_s);
+}
+
+TEST_F(CartTest, RepricingGivesThePriceThatAddingGave)
+{
+    setPrice(u"A"_s, 12.1);
+    setPrice(u"B"_s, 0);
+    app.sql("INSERT INTO tarifes (codic_tarifa, preu_iva) VALUES ('T1', 1);"
+            "UPDATE articles SET CampoLibre10 = '2.50'");
+    changeLine(myapp(), add(u"A"_s, 1), {.Cantidad = 2});
+    changeLine(myapp(), add(u"B"_s, 1), {.Cantidad = 2});
+    myapp().dbCliente.codic_ivaneg = u"RE"_s;
+    changeLine(myapp(), add(u"A"_s, 1), {.Cantidad = 2});
+    EXPECT_EQ(lines()[0].Precio_unitario, u"10.00"_s);
+    EXPECT_EQ(lines()[1].Precio_unitario, u"2.50"_s);
+    EXPECT_EQ(lines()[2].Precio_unitario, u"9.59"_s);
+}
+
+TEST_F(CartTest, AFixedPriceTakesNoNewDiscount)
+{
+    addDiscounts("('C1','A',5,0), ('C1','A',8,10)");
+    const qint64 id = add(u"A"_s, 1);
+    app.sql("UPDATE tarixprodu SET preufixe = 1");
+    changeLine(myapp(), id, {.Cantidad = 10});
+    add(u"A"_s, 10);
+    EXPECT_EQ(lines()[0].Tpc_DtoCliProd, 5);
+    EXPECT_EQ(lines()[1].Tpc_DtoCliProd, 0);
+}
+
+TEST_F(CartTest, AStepperRepricesOnlyWhenQuantitiesMatter)
+{
+    const qint64 id = add(u"A"_s, 1);
+    setPrice(u"A"_s, 9);
+    myapp().stockRevisado = true;
+    changeLine(myapp(), id, {.Cantidad = 2, .repricing = Repricing::ByQuantity});
+    EXPECT_EQ(header().base, u"20.00"_s);
+    EXPECT_FALSE(myapp().stockRevisado);
+    myapp().dtoxCant = true;
+    changeLine(myapp(), id, {.Cantidad = 3, .repricing = Repricing::ByQuantity});
+    EXPECT_EQ(header().base, u"27.00"_s);
+}
+
+TEST_F(CartTest, TheOrderDiscountComesAndGoesAtItsThreshold)
+{
+    offerOrderDiscount();
+    setPrice(u"A"_s, 99.99);
+    setPrice(u"B"_s, 0.01);
+    add(u"A"_s, 1);
+    EXPECT_EQ(header().total, u"99.99"_s);
+    const qint64 cent = add(u"B"_s, 1);
+    EXPECT_EQ(header().total, u"90.00"_s);
+    restart();
+    EXPECT_EQ(cart(), u"B:1 A:1"_s);
+    removeLine(myapp(), cent);
+    EXPECT_EQ(header().total, u"99.99"_s);
+    EXPECT_EQ(lines()[0].TPC_DtoCom, 0);
+}
+
+TEST_F(CartTest, TheMinimumAmountCountsOnlyThePromptPaymentDiscount)
+{
+    myapp().settings.bloquearVentaImporteMinimo = 50;
+    header() = {.base = u"60.00"_s, .total_descPP = u"12.00"_s};
+    EXPECT_FALSE(reachesMinimumAmount(myapp()));
+    header() = {.base = u"64.02"_s, .total_descPP = u"14.02"_s, .total_descCIAL = u"5.00"_s};
+    EXPECT_TRUE(reachesMinimumAmount(myapp()));
+}
+
+TEST_F(CartTest, AnImportRepricesTheLinesButNotTheirGifts)
+{
+    offerOrderDiscount();
+    add(u"B"_s, 6);
+    add(u"A"_s, 10);
+    setPrice(u"B"_s, 3);
+    app.sql("DELETE FROM articles WHERE codic_article = 'A'; DELETE FROM tarixprodu WHERE "
+            "codic_article = 'A'");
+    myapp().settings.DescuentoAplicado = 0;
+
+    myapp().usuario.clear();
+    EXPECT_EQ(CheckProductesCarrito(myapp()), CartResult::Refused);
+    logIn();
+    EXPECT_EQ(CheckProductesCarrito(myapp()), CartResult::Done);
+    EXPECT_EQ(cart(), u"B:6 +B:1 A:10"_s);
+    EXPECT_EQ(lines()[1].Precio_unitario, u"3.40"_s);
+    EXPECT_EQ(header().total, u"118.00"_s);
+}
+
+} // namespace
+} // namespace vendora
