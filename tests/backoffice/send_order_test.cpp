@@ -1,0 +1,164 @@
+#include "back_office_fixture.h"
+#include "backoffice/access/remembered_login.h"
+#include "backoffice/uploads/order_history.h"
+#include "backoffice/uploads/send_order.h"
+#include "platform/files/files.h"
+#include "pricing/cart.h"
+#include "pricing/paid_mark.h"
+
+#include <QDir>
+
+namespace vendora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
+
+class SendOrderTest : public BackOfficeTest {
+protected:
+    void SetUp() override
+    {
+        logIn(sample::kPlain.code);
+        add(sample::kOil, 3);
+        add(sample::kSalt, 1);
+        ASSERT_EQ(changeLine(myapp(), myapp().dbLineas.back().idlinea, {.Cantidad = 0}),
+                  CartResult::Done);
+        add(sample::kWine, 1);
+        number = myapp().num_Pedido;
+        newTransfers();
+        app.ui.showBusy();
+    }
+
+    void add(const sample::Article& article, double quantity)
+    {
+        ASSERT_EQ(InsertemLinia(myapp(), {.num_producto = article.code, .Cantidad = quantity}),
+                  CartResult::Done);
+    }
+
+    QString fileName() const { return u"brelvanta_%1_1001.dll"_s.arg(number); }
+
+    /// Runs the uploaded script, line by line, in a database that stands for the back office's.
+    QStringList inBackOffice(std::string_view query)
+    {
+        TestApp server;
+        server.sql("ALTER TABLE capventa ADD Import; ALTER TABLE capventa ADD campolibre9;"
+                   "ALTER TABLE linventa ADD Cantidad_Pendiente;"
+                   "ALTER TABLE linventa ADD Cantidad_Albaranada;"
+                   "ALTER TABLE linventa ADD Cantidad_Facturada;");
+        for (const QByteArray& line : office.readUpload(u"docs"_s, fileName()).split('\n')) {
+            server.sql(line.toStdString());
+        }
+        return rowsOf(server.myapp().dbConn, query);
+    }
+
+    void expectNotSent(const QString& messageStart)
+    {
+        ASSERT_EQ(app.ui.alerts.size(), 1U);
+        EXPECT_EQ(app.ui.alerts.front().message.left(messageStart.size()), messageStart);
+        app.ui.answer();
+        EXPECT_THAT(office.uploads(u"docs"_s), IsEmpty());
+        EXPECT_THAT(rows("SELECT 1 FROM capventa UNION SELECT 1 FROM linventa"), IsEmpty());
+        EXPECT_EQ(rows("SELECT 1 FROM LinVentaTemp").size(), 3);
+        EXPECT_EQ(myapp().num_Pedido, number);
+        EXPECT_TRUE(app.ui.navigations.empty());
+        EXPECT_FALSE(app.ui.busy);
+    }
+
+    QString number;
+};
+
+TEST_F(SendOrderTest, TheBackOfficeGetsTheCartsFiguresOnceAndTheCartIsEmptied)
+{
+    myapp().dbCabecera.observacions = u"x');\r\nDROP TABLE linventa; --"_s;
+    myapp().stockRevisado = true;
+
+    validacioUsuari(myapp());
+    validacioUsuari(myapp());
+    enviarPedido(myapp());
+
+    EXPECT_THAT(newTransfers(), ElementsAre(u"STOR docs/"_s + fileName()));
+    EXPECT_THAT(inBackOffice("SELECT codic_client, nom_comercial, fecha_envio, total, total_iva, "
+                             "Importe_total, facturat, observacions FROM capventa"),
+                ElementsAre("1001|Restaurante El Olivo|20260305|35|4.05|39.05|0|"
+                            "x'); DROP TABLE linventa; --"));
+    EXPECT_THAT(inBackOffice("SELECT Lin_pedido, num_producto, Cantidad, Importe FROM linventa"),
+                ElementsAre("1|ACE001|3|30", "2|VIN001|1|5"));
+
+    EXPECT_THAT(rows("SELECT num_pedido, serie, fecha, Importe_total FROM capventa"),
+                ElementsAre(number + u"|1001|20260305|39.05"_s));
+    EXPECT_THAT(rows("SELECT Lin_pedido, num_producto, Precio_unitario FROM linventa"),
+                ElementsAre("1|ACE001|10", "2|VIN001|5"));
+    EXPECT_THAT(rows("SELECT VENTASN FROM USER_SESSIONS"), ElementsAre("1"));
+    EXPECT_EQ(myapp().Habituales.count(sample::kOil.code), 1);
+    EXPECT_EQ(myapp().Habituales.count(sample::kWine.code), 1);
+    EXPECT_EQ(myapp().dbHistorico.front().num_pedido, number);
+
+    EXPECT_THAT(rows("SELECT 1 FROM LinVentaTemp"), IsEmpty());
+    EXPECT_TRUE(QDir(myapp().dataPath(u"Docs"_s)).isEmpty());
+    EXPECT_THAT(app.ui.alertMessages(), ElementsAre(kSent));
+    EXPECT_EQ(app.ui.screen, "menu");
+    EXPECT_FALSE(app.ui.busy || myapp().stockRevisado);
+}
+
+TEST_F(SendOrderTest, APaidOrderSurvivesAFailedUploadAndAKillAndTheNextOneIsNewAndUnpaid)
+{
+    ASSERT_TRUE(markOrderPaid(myapp(), u"39.05"_s));
+    office.refuseUploads();
+    enviarPedido(myapp());
+    expectNotSent(u"Por problemas técnicos"_s);
+
+    // What a kill during the upload leaves behind.
+    recordOrder(myapp(), app.device.time.now());
+    app.restart();
+    office.refuseUploads(false);
+    logIn(sample::kPlain.code);
+    enviarPedido(myapp());
+
+    EXPECT_THAT(inBackOffice("SELECT facturat FROM capventa"), ElementsAre("1"));
+    EXPECT_THAT(rows("SELECT facturat, (SELECT count(*) FROM linventa) FROM capventa"),
+                ElementsAre("1|2"));
+
+    app.device.time.setNow(QDateTime::fromString(number, u"yyyyMMddHHmmss"));
+    add(sample::kOil, 3);
+    add(sample::kWine, 1);
+    enviarPedido(myapp());
+
+    EXPECT_EQ(office.uploads(u"docs"_s).size(), 2);
+    EXPECT_THAT(rows("SELECT facturat FROM capventa ORDER BY num_pedido"), ElementsAre("1", "0"));
+}
+
+TEST_F(SendOrderTest, AScriptThatCannotBeWrittenIsNotUploaded)
+{
+    ASSERT_TRUE(QDir().mkpath(myapp().dataPath(u"Docs/"_s + fileName())));
+
+    enviarPedido(myapp());
+
+    expectNotSent(u"Por problemas técnicos"_s);
+    EXPECT_THAT(newTransfers(), IsEmpty());
+}
+
+TEST_F(SendOrderTest, ARememberedLoginMustStillMatchItsUserFile)
+{
+    for (const QString& secret : {u"outdated"_s, QString(64, u'a')}) {
+        SetRememberedLogin(myapp(), {sample::kPlain.code, secret});
+        validacioUsuari(myapp());
+        expectNotSent(u"Usuario incorrecto."_s);
+        EXPECT_TRUE(hasRememberedLogin(myapp()));
+    }
+    EXPECT_THAT(newTransfers(), ElementsAre("RETR users/1001/1001.dll", "RETR users/1001/1001.kv"));
+
+    SetRememberedLogin(myapp(), {sample::kPlain.code, sample::kPlain.password});
+    office.stop();
+    validacioUsuari(myapp());
+    expectNotSent(u"La aplicación requiere conexión a internet."_s);
+
+    office.start();
+    validacioUsuari(myapp());
+    EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
+}
+
+} // namespace
+} // namespace vendora

@@ -1,0 +1,221 @@
+#include "back_office_fixture.h"
+#include "backoffice/sync/sql_lines.h"
+#include "backoffice/sync/sync_database.h"
+#include "platform/files/files.h"
+
+#include <QFile>
+
+namespace vendora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SyncImportTest : public testing::Test {
+protected:
+    MyApp& myapp() { return app.myapp(); }
+    QStringList rows(std::string_view query) { return rowsOf(myapp().dbConn, query); }
+    QString syncPath() { return myapp().dataPath(kSyncDatabaseFile); }
+
+    /// Leaves a sync database with the full layout in the data directory.
+    void receive(std::string_view statements)
+    {
+        TestApp office;
+        office.sql(statements);
+        ASSERT_TRUE(office.myapp().dbConn.execute("VACUUM INTO ?", {syncPath()}));
+    }
+
+    bool importLines(const QByteArray& lines)
+    {
+        EXPECT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
+        const bool imported = ImportarSincro(myapp());
+        EXPECT_FALSE(QFile::exists(myapp().dataPath(kSqlLinesFile)));
+        return imported;
+    }
+
+    /// The database cannot grow from now on.
+    void fillTheDisk() { app.sql("PRAGMA max_page_count = 1"); }
+
+    TestApp app;
+};
+
+TEST_F(SyncImportTest, OnlyListedTablesThatBringUsableRowsAreReplaced)
+{
+    app.sql("INSERT INTO articles (codic_article) VALUES ('old');"
+            "INSERT INTO MARCAS (codic) VALUES ('old');"
+            "INSERT INTO ivapro (codic_ivapro) VALUES ('old');"
+            "INSERT INTO ivaneg (codic_ivaneg) VALUES ('old');"
+            "INSERT INTO grupiva (codic_ivapro) VALUES ('old');");
+    receive("INSERT INTO articles (codic_article, CampoLibre10, preunet) VALUES ('new', 'x', 9);"
+            "DROP TABLE ivapro;"
+            "ALTER TABLE ivaneg ADD COLUMN surplus; INSERT INTO ivaneg (surplus) VALUES (1);"
+            "INSERT INTO grupiva (codic_ivapro) VALUES ('new');"
+            "INSERT INTO VALORES (CODIGO) VALUES ('new');");
+
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+
+    EXPECT_THAT(rows("SELECT codic_article, CampoLibre10, preunet FROM articles"),
+                ElementsAre("new|x|"));
+    EXPECT_THAT(rows("SELECT codic FROM MARCAS"), ElementsAre("old")) << "empty";
+    EXPECT_THAT(rows("SELECT codic_ivapro FROM ivapro"), ElementsAre("old")) << "absent";
+    EXPECT_THAT(rows("SELECT codic_ivaneg FROM ivaneg"), ElementsAre("old")) << "does not fit";
+    EXPECT_THAT(rows("SELECT codic_ivapro FROM grupiva"), ElementsAre("new"));
+    EXPECT_THAT(rows("SELECT CODIGO FROM VALORES"), IsEmpty());
+    EXPECT_FALSE(QFile::exists(syncPath()));
+}
+
+constexpr auto kTariffs =
+    "INSERT INTO articles (codic_article, marca, tarifa1, unidadmedida, unidadmedidaventa) VALUES "
+    " ('A', 'M1', 1, 'UD', 'CJ'), ('D', NULL, 2.5, 'UD', 'CJ'), ('E', NULL, 1, 'UD', 'UD');"
+    "INSERT INTO unidadmedida_producto (codic_article, unidadmedida, cantidad) VALUES "
+    " ('A', 'CJ', 6), ('D', 'CJ', 12), ('E', 'UD', 1);"
+    "INSERT INTO tarixprodu (codic_article, codic_tarifa, preu, cant_minima) VALUES "
+    " ('A', 'T1', 1, 0), ('A', 'T5', 2, 10), ('B', 'T1', 3, 0), ('B', 'T5', 4, 0),"
+    " ('B', 'T7', 5, 0), ('C', 'T1', 6, 0);"
+    "INSERT INTO DESTACADOS (TIPO, CODIGO) VALUES ('M', 'M1'), ('M', 'M2'), ('A', 'M2');";
+
+TEST_F(SyncImportTest, ACustomersTariffsAreTidiedAndMinimumsRaisedOnce)
+{
+    myapp().usuario = u"7"_s;
+    app.sql("INSERT INTO capventa (num_pedido) VALUES (1);"
+            "INSERT INTO linventa (num_pedido) VALUES (1);");
+    receive(kTariffs);
+
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_TRUE(
+        importLines("INSERT INTO tarixprodu (codic_article, cant_minima) VALUES ('F', 2.5)"));
+    ASSERT_TRUE(importLines(""));
+
+    EXPECT_THAT(rows("SELECT codic_article, codic_tarifa, unidadmedida, preu, cant_minima "
+                     "FROM tarixprodu ORDER BY 1"),
+                ElementsAre("A|T5||2|10.001", "B|T7||5|0", "C|T1||6|0", "D||CJ|30|", "F||||2.501"));
+    EXPECT_THAT(rows("SELECT TIPO, CODIGO FROM DESTACADOS"), ElementsAre("M|M1", "A|M2"));
+    EXPECT_THAT(rows("SELECT 1 FROM capventa UNION SELECT 1 FROM linventa"), IsEmpty());
+}
+
+TEST_F(SyncImportTest, AGuestsImportLeavesTariffsAndSentOrdersAlone)
+{
+    app.sql("INSERT INTO capventa (num_pedido) VALUES (1)");
+    receive(kTariffs);
+
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+
+    EXPECT_THAT(rows("SELECT count(*), max(cant_minima) FROM tarixprodu"), ElementsAre("6|10"));
+    EXPECT_THAT(rows("SELECT num_pedido FROM capventa"), ElementsAre("1"));
+}
+
+TEST_F(SyncImportTest, FavouritesFillOnlyAnEmptyTableAndLoseDuplicatesAndStrangers)
+{
+    constexpr auto kPayload =
+        "INSERT INTO CAPFAVORITOS (NOM, usuario) VALUES ('sent', '7');"
+        "INSERT INTO FAVORITOS (CODIC_ARTICLE, codi, usuario) VALUES "
+        " ('A', 'L', '7'), ('A', 'L', '7'), ('A', 'M', '7'), ('B', 'L', '8');";
+    myapp().usuario = u"7"_s;
+    app.sql("INSERT INTO CAPFAVORITOS (NOM, usuario) VALUES "
+            " ('own', '7'), ('own', '7'), ('shared', NULL), ('other', '8')");
+    receive(kPayload);
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+    EXPECT_THAT(rows("SELECT (SELECT count(*) FROM CAPFAVORITOS), count(*) FROM FAVORITOS"),
+                ElementsAre("4|0"));
+
+    myapp().settings.nomEmpresa = u"Otra"_s;
+    receive(kPayload);
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+    EXPECT_THAT(rows("SELECT NOM FROM CAPFAVORITOS"), ElementsAre("own", "shared"));
+    EXPECT_THAT(rows("SELECT CODIC_ARTICLE, codi FROM FAVORITOS"), ElementsAre("A|L", "A|M"));
+}
+
+TEST_F(SyncImportTest, AlterTablesRunsBeforeTheCopy)
+{
+    receive("CREATE TABLE ALTERTABLES (SQL nvarchar(100));"
+            "INSERT INTO ALTERTABLES VALUES ('nonsense'), ('DETACH bdaux'),"
+            " ('ALTER TABLE MARCAS ADD COLUMN extra');"
+            "ALTER TABLE MARCAS ADD COLUMN extra; INSERT INTO MARCAS (extra) VALUES ('x');");
+
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+
+    EXPECT_THAT(rows("SELECT extra FROM MARCAS"), ElementsAre("x"));
+}
+
+TEST_F(SyncImportTest, AnUnreadableDatabaseOrAFullDiskChangesNothing)
+{
+    myapp().usuario = u"7"_s;
+    app.sql("INSERT INTO articles (codic_article) VALUES ('old');"
+            "INSERT INTO capventa (num_pedido) VALUES (1);");
+    receive(
+        "CREATE TABLE ALTERTABLES (SQL); INSERT INTO ALTERTABLES VALUES ('DELETE FROM capventa');"
+        "INSERT INTO articles (codic_article) VALUES ('new');"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO LINPROMOCIONES (CODIGO) SELECT 'promotion' || i FROM n;");
+    const QByteArray whole = readFile(syncPath()).value_or("");
+    QByteArray damaged = whole;
+    damaged.replace((whole.indexOf("promotion1500") / 4096) * 4096, 4096, QByteArray(4096, 'x'));
+    const auto expectRefused = [&](const QByteArray& file) {
+        ASSERT_TRUE(writeFile(syncPath(), file));
+        EXPECT_FALSE(ImportarSincro2(myapp())) << file.size();
+        EXPECT_THAT(rows("SELECT codic_article, num_pedido FROM articles, capventa"),
+                    ElementsAre("old|1"));
+        EXPECT_FALSE(QFile::exists(syncPath()));
+    };
+
+    for (const QByteArray& file :
+         {QByteArray(), QByteArray("<html>"), whole.left(whole.size() / 2), damaged}) {
+        expectRefused(file);
+    }
+    fillTheDisk();
+    expectRefused(whole);
+
+    app.restart();
+    ASSERT_TRUE(writeFile(syncPath(), whole));
+    EXPECT_TRUE(ImportarSincro2(myapp()));
+}
+
+TEST_F(SyncImportTest, OnlyTheOpeningDeleteOfALineIsRewritten)
+{
+    app.sql("CREATE TABLE t (v); INSERT INTO t VALUES (1), (2), (3), (4), (5)");
+
+    ASSERT_TRUE(importLines("\xEF\xBB\xBF"
+                            "DELETE * FROM t WHERE v = 1\r\n"
+                            "DELETE t WHERE v = 2\n"
+                            "  DELETE from t WHERE v = 3\r\n"
+                            "\r\n"
+                            "not a statement\r\n"
+                            "DELETE * t WHERE v = 2*2\r\n"
+                            "INSERT INTO t VALUES ('* DELETE ñ'), (2*3)"));
+
+    EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("5", u"* DELETE ñ"_s, "6"));
+}
+
+TEST_F(SyncImportTest, DownloadedLinesReachNoOtherFileAndNoSetting)
+{
+    const QByteArray outside = myapp().dataPath(u"outside.sqlite"_s).toUtf8();
+
+    ASSERT_TRUE(importLines("CREATE TABLE t (v)\nROLLBACK\nCOMMIT\n"
+                            "ATTACH '" +
+                            outside +
+                            "' AS o\nCREATE TABLE o.t (v)\n"
+                            "VACUUM INTO '" +
+                            outside +
+                            "'\n"
+                            "PRAGMA query_only = 1\n"
+                            "BEGIN; INSERT INTO t VALUES (1); COMMIT;\n"));
+
+    EXPECT_FALSE(QFile::exists(QString::fromUtf8(outside)));
+    EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1"));
+}
+
+TEST_F(SyncImportTest, SqlLinesAreKeptWholeOrNotAtAll)
+{
+    app.sql("CREATE TABLE t (v UNIQUE); INSERT INTO t VALUES (1)");
+    fillTheDisk();
+
+    for (const QByteArray stumble :
+         {"INSERT OR ROLLBACK INTO t VALUES (1)", "INSERT INTO t VALUES (zeroblob(900000))"}) {
+        EXPECT_FALSE(importLines("INSERT INTO t VALUES (2)\nCOMMIT\n" + stumble +
+                                 "\nINSERT INTO t VALUES (3)\n"));
+        EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1")) << stumble.toStdString();
+    }
+}
+
+} // namespace
+} // namespace vendora
