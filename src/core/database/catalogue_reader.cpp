@@ -119,12 +119,14 @@ private:
 
 } // namespace
 
-std::vector<articleCataleg> readCatalogue(Database& database, const QString& ordenpro)
+void readCatalogue(Database& database, const QString& ordenpro,
+                   std::vector<articleCataleg>& articles)
 {
     ArticleReader reader(database);
     const QHash<QString, QStringList> favourites = favouriteListsByArticle(database);
 
-    std::vector<articleCataleg> articles;
+    // The new catalogue takes the memory of the old one, so that there are never two.
+    articles.clear();
     articles.reserve(static_cast<size_t>(
         database.value("SELECT (SELECT count(*) FROM articles) + (SELECT count(*) FROM FAVORITOS)")
             .toInteger()));
@@ -140,7 +142,6 @@ std::vector<articleCataleg> readCatalogue(Database& database, const QString& ord
         }
     });
     orderCatalogue(database, ordenpro, articles);
-    return articles;
 }
 
 } // namespace vendora

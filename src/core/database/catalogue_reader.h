@@ -8,8 +8,9 @@ namespace vendora {
 
 class Database;
 
-/// Every article, once for each favourites list that holds it, in the order that `ordenpro` names:
-/// "Codigo", "Categoria", or else by description.
-std::vector<articleCataleg> readCatalogue(Database& database, const QString& ordenpro);
+/// Refills `articles` with every article, once for each favourites list that holds it, in the order
+/// that `ordenpro` names: "Codigo", "Categoria", or else by description.
+void readCatalogue(Database& database, const QString& ordenpro,
+                   std::vector<articleCataleg>& articles);
 
 } // namespace vendora

@@ -23,9 +23,7 @@ void createImageFolders(const MyApp& myapp)
 
 void ReadArticles(MyApp& myapp)
 {
-    // The old catalogue goes first, so that there are never two in memory.
-    myapp.dbArticles = std::vector<articleCataleg>();
-    myapp.dbArticles = readCatalogue(myapp.dbConn, myapp.ordenpro);
+    readCatalogue(myapp.dbConn, myapp.ordenpro, myapp.dbArticles);
     ++myapp.catalogueVersion;
     createImageFolders(myapp);
     myapp.settings.VALES = anyRow(myapp, "VALORES", "TIPO = 'VALE'");
