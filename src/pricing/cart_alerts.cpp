@@ -1,5 +1,6 @@
 #include "core/myapp.h"
 #include "pricing/sales.h"
+#include "pricing/stock.h"
 
 namespace vendora {
 
@@ -18,6 +19,15 @@ void reportPromotion(MyApp& myapp, CartResult result)
         myapp.ui.alert(
             {.title = u"Promoción añadida"_s, .message = u"Promoción añadida al carrito"_s});
     }
+}
+
+bool confirmStockAllows(MyApp& myapp, const QString& article, double quantity)
+{
+    const bool allowed = stockAllows(myapp, stockOf(myapp, article), quantity);
+    if (!allowed) {
+        myapp.ui.alert({.title = u"Añadir"_s, .message = u"Producto no disponible"_s});
+    }
+    return allowed;
 }
 
 } // namespace vendora

@@ -23,6 +23,9 @@ bool isSellable(const MyApp& myapp, const Stock& stock);
 /// Whether `bloquearVentaSinStock` lets this quantity be sold.
 bool stockAllows(const MyApp& myapp, const Stock& stock, double quantity);
 
+/// The same by the stock in the table; when it does not, the user is told so.
+bool confirmStockAllows(MyApp& myapp, const QString& article, double quantity);
+
 /// Whether the on-line check, while it is up to date, has left the line above its article's stock.
 bool isShort(MyApp& myapp, const liniaCarrito& line);
 

@@ -29,6 +29,11 @@ bool anyRow(MyApp& myapp, std::string_view from, std::string_view where, const S
     return !myapp.dbConn.value(query("1", from, where) + " LIMIT 1", params).isNull();
 }
 
+QString unitDescription(MyApp& myapp, const QString& unit)
+{
+    return Dlookup(myapp, "descripcion", "UNIDADMEDIDA", "codigo = ?", {unit}).toText();
+}
+
 bool ControlPagos(MyApp& myapp)
 {
     return !anyRow(myapp, "CapCobros", "liquidada = 0 AND fechavto < ? AND codic_client = ?",

@@ -17,6 +17,9 @@ SqlValue Dlookup(MyApp& myapp, std::string_view expr, std::string_view from,
 bool anyRow(MyApp& myapp, std::string_view from, std::string_view where = {},
             const SqlParams& params = {});
 
+/// The description of a unit of measure; "" for an unknown one.
+QString unitDescription(MyApp& myapp, const QString& unit);
+
 /// Whether the current customer is free of unpaid receipts that are overdue.
 bool ControlPagos(MyApp& myapp);
 
