@@ -1,0 +1,56 @@
+#include "platform/files/files.h"
+#include "support/app_process.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace vendora {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(ProcessTest, StartsOnEveryDeviceAndEndsCleanlyOnSigterm)
+{
+    const std::pair<QString, QString> dataFolders[] = {{"android-phone", "temporary"},
+                                                       {"android-tablet", "temporary"},
+                                                       {"iphone", "caches"},
+                                                       {"ipad", "caches"}};
+    for (const auto& [device, dataFolder] : dataFolders) {
+        SCOPED_TRACE(device.toStdString());
+        const QTemporaryDir home;
+        AppProcess app({"--home", home.path(), "--device", device});
+        ASSERT_TRUE(app.waitForOutput("canvisDB")) << app.output().toStdString();
+        app.terminate();
+
+        EXPECT_EQ(app.waitForExit(), 0);
+        EXPECT_THAT(app.output().toStdString(), Not(HasSubstr(".qml")));
+        EXPECT_TRUE(fileExists("database/tramalux.sqlite", home.filePath(dataFolder)));
+    }
+}
+
+TEST(ProcessTest, RefusesToStartWithOneLineThatNamesTheCause)
+{
+    const QTemporaryDir folder;
+    const QString home = folder.filePath("home");
+    const QString config = folder.filePath("wrong.toml");
+    ASSERT_TRUE(writeFile(config, "FtpPass = 987654321\n"));
+
+    const std::pair<QStringList, std::string> cases[] = {
+        {{"--home", home, "--config", config}, "FtpPass"},
+        {{"--home", home, "--config", folder.filePath("missing.toml")}, "missing.toml"},
+        {{"--home", config + "/home"}, "wrong.toml/home"},
+        {{"--home", home, "--device", "watch"}, "watch"},
+    };
+    for (const auto& [arguments, cause] : cases) {
+        SCOPED_TRACE(cause);
+        AppProcess app(arguments);
+        EXPECT_EQ(app.waitForExit(), 1);
+        EXPECT_THAT(app.output().toStdString(), AllOf(HasSubstr(cause), Not(HasSubstr("987654"))));
+        EXPECT_EQ(app.output().count('\n'), 1);
+    }
+}
+
+} // namespace
+} // namespace vendora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace vendora {
+
+/// The real executable, running headless on a given home folder.
+class AppProcess {
+public:
+    explicit AppProcess(const QStringList& arguments);
+    ~AppProcess();
+    Q_DISABLE_COPY_MOVE(AppProcess)
+
+    /// False when the process ends, or a minute passes, before it has printed `text`.
+    [[nodiscard]] bool waitForOutput(const QByteArray& text);
+    /// The exit code; -1 after a crash or a time-out.
+    int waitForExit();
+
+    void terminate() { m_process.terminate(); }
+    /// All that it has printed so far.
+    QByteArray output();
+
+private:
+    QTemporaryDir m_runtimeFolder;
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace vendora
