@@ -7,6 +7,7 @@ T.TextField {
     id: root
 
     property string label
+    property color labelColor: Theme.textSecondary
     property string iconName
     property bool password: false
     // The most bytes of UTF-8 that can be entered; 0 for no limit.
@@ -46,6 +47,7 @@ T.TextField {
     CaptionText {
         id: caption
 
+        color: root.labelColor
         font.weight: Font.Medium
         text: root.label
         width: root.width

@@ -9,6 +9,7 @@ TapArea {
     property string iconName
     property color iconColor: Theme.textSecondary
     property color textColor: Theme.text
+    property int maximumLineCount: 2
     property string detail
     property string value
     property string trailingIconName
@@ -46,7 +47,7 @@ TapArea {
             BodyText {
                 color: root.textColor
                 font.weight: root.selected ? Font.DemiBold : Font.Normal
-                maximumLineCount: 2
+                maximumLineCount: root.maximumLineCount
                 text: root.text
                 width: texts.width
                 wrapMode: Text.Wrap

@@ -1,0 +1,61 @@
+#include "backoffice/requests/account_requests.h"
+
+#include "backoffice/uploads/script.h"
+#include "core/helpers/dates.h"
+#include "core/myapp.h"
+
+#include <QRegularExpression>
+
+namespace vendora {
+namespace {
+
+/// The format has no escape, so whatever would end a field or the line becomes a blank.
+QByteArray requestLine(QStringList fields)
+{
+    static const QRegularExpression kSeparator(u"\r\n|[;\r\n]"_s);
+    return fields.replaceInStrings(kSeparator, u" "_s).join(u';').toUtf8() + '\n';
+}
+
+Transfer sendRequest(MyApp& myapp, const QString& name, const QStringList& fields)
+{
+    return sendFile(myapp, requestLine(fields), myapp.dataPath(u"Tmp/alta.dll"_s),
+                    u"actions/%1.dll"_s.arg(name));
+}
+
+QByteArray clientScript(const Registration& form)
+{
+    QStringList values;
+    for (const QString& value : {u"VENDORA"_s, form.nom, form.empresa, form.email, form.nif,
+                                 form.telefono, form.direccion, form.ciutat, form.cp,
+                                 form.provincia}) {
+        values.append(sqlText(value));
+    }
+    return "INSERT INTO CLIENTS (codic_client,nom_client,nom_comercial,email,nif,telefon,domicili,"
+           "ciutat,cp,provincia)values(" +
+           values.join(u',').toUtf8() + ')';
+}
+
+} // namespace
+
+Transfer DemanaContrasenya(MyApp& myapp, const QString& user)
+{
+    return sendRequest(myapp, u"req_"_s + localStamp(myapp.platform.clock), {user});
+}
+
+Transfer EnviaRegistre(MyApp& myapp, const Registration& form)
+{
+    const QString stamp = localStamp(myapp.platform.clock);
+    Transfer request =
+        sendRequest(myapp, u"newuser_"_s + stamp,
+                    {form.nom, form.empresa, form.email, form.telefono, form.nif, form.direccion,
+                     form.ciutat, form.cp, form.provincia, form.chkofertas ? u"1"_s : u"0"_s});
+    if (!myapp.settings.B2C) {
+        return request;
+    }
+    const Transfer script =
+        sendFile(myapp, clientScript(form), myapp.dataPath(u"Tmp/altaClient.dll"_s),
+                 u"docs/Brelvanta_%1.dll"_s.arg(stamp));
+    return request.isDone() ? script : request;
+}
+
+} // namespace vendora
