@@ -7,6 +7,8 @@ StagedItem {
 
     default property alias content: page.data
     property alias color: page.color
+    // True while the screen is fully on.
+    readonly property bool settled: root.presence === 1 && !root.leaving
 
     anchors.fill: parent
 

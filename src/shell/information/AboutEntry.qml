@@ -1,0 +1,11 @@
+import QtQuick
+import Vendora.Shell
+import Vendora.Ui
+
+ListRow {
+    id: root
+
+    dividerVisible: false
+    iconColor: root.selected ? Theme.accent : Theme.textSecondary
+    implicitHeight: Theme.rowHeight
+}
