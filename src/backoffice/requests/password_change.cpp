@@ -20,7 +20,7 @@ bool canLogInWith(const QString& password, AccountKind kind)
 
 QByteArray passwordScript(MyApp& myapp, const QString& password)
 {
-    const QString customer = Dlookup(myapp, "codic_client", "clients").toString();
+    const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
     Script script;
     script.add(u"UPDATE CLIENTS_KVCATALOGO SET KV_PASS=%1 WHERE CODIC_CLIENT=%2"_s.arg(
         sqlText(password), sqlText(customer)));
