@@ -7,6 +7,7 @@ namespace vendora {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 const QString kTitle = u"Validación"_s;
 const QString kCompany = u"Valdoria Fogones"_s;
