@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vendora {
+
+/// Two pieces of work that are timed in turns, so that a busy machine slows both alike.
+struct Contest {
+    std::function<void()> measured;
+    std::function<void()> baseline;
+    /// Runs untimed before each of them.
+    std::function<void()> reset = [] {};
+};
+
+/// A figure of `scripts/bench`: the median time of some work over that of its baseline.
+struct Comparison {
+    std::string name;
+    double limit = 1; ///< the greatest ratio that passes
+    int rounds = 9;
+    /// Sets the scene, only when the figure is asked for. The contest owns what it captures.
+    std::function<Contest()> prepare;
+};
+
+/// Adds a figure to the table: `const bool registered = compare({...});` at namespace scope.
+bool compare(const Comparison& comparison);
+
+/// Runs the figures and prints their table; false when one is over its limit.
+bool runComparisons();
+
+} // namespace vendora
