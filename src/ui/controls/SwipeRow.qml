@@ -9,6 +9,7 @@ TapArea {
     default property alias content: sheet.data
     property alias actions: actionRow.data
     property bool swipeEnabled: true
+    property int slideDuration: Theme.duration
     readonly property bool opened: sheet.opened
 
     function open() {
@@ -36,7 +37,7 @@ TapArea {
                 enabled: !drag.active
 
                 NumberAnimation {
-                    duration: Theme.duration
+                    duration: root.slideDuration
                     easing.type: Easing.OutCubic
                 }
             }

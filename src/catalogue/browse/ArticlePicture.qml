@@ -1,0 +1,44 @@
+import QtQuick
+import Vendora.Catalogue
+import Vendora.Ui
+
+// An article's thumbnail in a thin frame, with its promotion badge.
+Item {
+    id: root
+
+    required property CatalogueScreen screen
+    required property articleRow article
+    property alias source: photo.source
+    // Whether a tap on the picture is its own, rather than its row's.
+    property bool tappable: true
+
+    Card {
+        anchors.fill: parent
+    }
+    Picture {
+        id: photo
+
+        anchors.fill: parent
+        anchors.margins: Theme.spaceTiny
+        objectName: "thumbnail"
+    }
+    TapArea {
+        anchors.fill: parent
+        radius: Theme.radius
+        text: root.article.description
+        visible: root.tappable
+
+        onClicked: root.screen.tapPicture(root.article.code)
+    }
+    PromoBadge {
+        id: badge
+
+        size: Math.max(36, Math.min(64, 0.38 * root.height))
+        text: root.article.promotion
+        visible: root.article.promoted && !photo.broken
+        x: (badge.size - badge.width) / 2
+        y: badge.x
+
+        onClicked: root.screen.onClickPromoButton(root.article.code, badge.mapToItem(null, 0, badge.height))
+    }
+}
