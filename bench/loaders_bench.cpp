@@ -6,30 +6,50 @@
 namespace vendora {
 namespace {
 
-// The catalogue's columns in its order, without those that come from other tables.
-constexpr auto kBareSelect =
+// The catalogue's columns, without those that come from other tables.
+const std::string kBareSelect =
     "SELECT codic_article, desc_article, barcode, desc_ampliada, cant_defecto, solomultiplo, "
     "preunet, familia, SubFamilia, existencias, stock_min, stock_max, cod_proveidor, idcategoria, "
     "marca, tag, unidadmedida, unidadmedidaventa, unidadmedida_expedicion, variante1, variante2, "
-    "dto, CampoLibre1 FROM articles ORDER BY desc_article";
+    "dto, CampoLibre1 FROM articles";
+constexpr int kColumns = 23;
+
+/// In the catalogue's order, fetching no value.
+void stepInOrder(Database& database)
+{
+    database.execute(kBareSelect + " ORDER BY desc_article");
+}
+
+/// In stored order, fetching every value.
+void fetchUnordered(Database& database)
+{
+    database.forEach(kBareSelect, {}, [](const SqlRow& row) {
+        for (int column = 0; column < kColumns; ++column) {
+            row.value(column);
+        }
+    });
+}
 
 /// The first round, which is not timed, makes the image folders.
-Contest articlesAgainstBareSelect(int articles)
+Contest articlesAgainst(void (*baseline)(Database&), int articles)
 {
     const auto app = appWithCatalogue(articles);
     UpdateDtos(app->myapp());
     return {.measured = [app] { ReadArticles(app->myapp()); },
-            .baseline = [app] { app->myapp().dbConn.execute(kBareSelect); }};
+            .baseline = [app, baseline] { baseline(app->myapp().dbConn); }};
 }
 
 const bool registered =
-    compare({.name = "ReadArticles, 20,000 articles / bare SELECT",
+    compare({.name = "ReadArticles, 20,000 articles / ordered SELECT, stepped",
              .limit = 3,
-             .prepare = [] { return articlesAgainstBareSelect(kLargeCatalogue); }}) &&
-    compare({.name = "ReadArticles, 100,000 articles / bare SELECT",
+             .prepare = [] { return articlesAgainst(stepInOrder, kLargeCatalogue); }}) &&
+    compare({.name = "ReadArticles, 20,000 articles / unordered SELECT, fetched",
+             .limit = 3,
+             .prepare = [] { return articlesAgainst(fetchUnordered, kLargeCatalogue); }}) &&
+    compare({.name = "ReadArticles, 100,000 articles / ordered SELECT, stepped",
              .limit = 3,
              .rounds = 5,
-             .prepare = [] { return articlesAgainstBareSelect(kHugeCatalogue); }});
+             .prepare = [] { return articlesAgainst(stepInOrder, kHugeCatalogue); }});
 
 } // namespace
 } // namespace vendora

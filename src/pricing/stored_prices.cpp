@@ -1,6 +1,7 @@
 #include "pricing/stored_prices.h"
 
 #include "core/helpers/format_number.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "pricing/prices/discounts.h"
 #include "pricing/prices/unit_price.h"
@@ -138,8 +139,7 @@ void UpdateDtos(MyApp& myapp)
 {
     if (myapp.settings.isObradorNiveo()) {
         myapp.hooks.UpdateDtosCustom();
-    } else if (myapp.tpcdtoPP == 0 &&
-               !myapp.dbConn.value("SELECT EXISTS (SELECT 1 FROM DescxClixPro)").toBool()) {
+    } else if (myapp.tpcdtoPP == 0 && !anyRow(myapp, "DescxClixPro")) {
         storeTariffPrices(myapp);
     } else {
         storeNetPrices(myapp);

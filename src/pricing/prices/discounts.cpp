@@ -1,5 +1,6 @@
 #include "pricing/prices/discounts.h"
 
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 
 namespace vendora {
@@ -151,10 +152,9 @@ peticioDto discountRequest(const MyApp& myapp, const ArticleTerms& article, cons
 
 bool hasGeneralDiscounts(MyApp& myapp)
 {
-    return myapp.dbConn
-        .value("SELECT EXISTS (SELECT 1 FROM DescxClixPro WHERE codic_article = '@' "
-               "OR codic_familia <> '' OR codic_subfamilia <> '' OR grupo_descuento = 1)")
-        .toBool();
+    return anyRow(myapp, "DescxClixPro",
+                  "codic_article = '@' OR codic_familia <> '' OR codic_subfamilia <> '' "
+                  "OR grupo_descuento = 1");
 }
 
 } // namespace vendora
