@@ -28,9 +28,9 @@ TEST_F(TextInputTest, OnlyTheButtonHandsOverTheTextAsTyped)
     expectOverlay(routes::popupText);
     tapAt({2, 2});
 
-    EXPECT_THAT(reports.texts,
-                ElementsAre(Optional(Field(&resultatText::value, u" Vale 5 "_s)),
-                            Optional(Field(&resultatText::value, u"previo"_s)), std::nullopt));
+    EXPECT_THAT(reports.texts, ElementsAre(Optional(Field(&resultatText::value, u" Vale 5 "_s)),
+                                           Optional(Field(&resultatText::value, u"previo"_s)),
+                                           testing::Eq(std::nullopt)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/results.h"
 #include "support/rig/app_test.h"
 
 namespace vendora {
