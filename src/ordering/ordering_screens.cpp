@@ -1,10 +1,15 @@
 #include "ordering/ordering_screens.h"
 
-#include "core/screens/app_screen.h"
+#include "ordering/cart/cart_screen.h"
+#include "ordering/sale/sale_overlay.h"
 #include "ui/navigation/screen_manager.h"
 
 namespace vendora {
 
-void addOrderingScreens(ScreenManager& screens, MyApp& myapp) {}
+void addOrderingScreens(ScreenManager& screens, MyApp& myapp)
+{
+    screens.add<SaleOverlay>(routes::popVenta, "Vendora/Ordering/SaleView.qml", myapp);
+    screens.add<CartScreen>(routes::finpedido, "Vendora/Ordering/CartView.qml", myapp);
+}
 
 } // namespace vendora

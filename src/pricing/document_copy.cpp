@@ -17,23 +17,13 @@ namespace {
 std::optional<std::vector<liniaNova>> readDocumentLines(MyApp& myapp, const DocumentKey& document)
 {
     std::vector<liniaNova> lines;
-    const auto read = [&](const SqlRow& row) {
-        lines.push_back({.num_producto = row.text(0),
-                         .Cantidad = row.number(1),
-                         .unidadmedida = row.text(2),
-                         .kilos = row.number(3),
-                         .observacions = row.text(4)});
-    };
-    const bool done =
-        document.disp
-            ? myapp.dbConn.forEach(
-                  "SELECT num_producto, Cantidad, unidadmedida, Cajas, observacions FROM linventa "
-                  "WHERE num_pedido = ? AND serie_pedido = ? ORDER BY Lin_pedido",
-                  {document.num, document.serie}, read)
-            : myapp.dbConn.forEach(
-                  "SELECT num_producto, Cantidad, unidadmedida, 0, observacions FROM lindocs "
-                  "WHERE num_pedido = ? AND serie_pedido = ? AND tipo = ? ORDER BY Lin_pedido",
-                  {document.num, document.serie, document.tipodoc}, read);
+    const bool done = forEachDocumentLine(myapp, document, [&](const SqlRow& row) {
+        lines.push_back({.num_producto = row["num_producto"].toText(),
+                         .Cantidad = row["Cantidad"].toNumber(),
+                         .unidadmedida = row["unidadmedida"].toText(),
+                         .kilos = document.disp ? row["Cajas"].toNumber() : 0,
+                         .observacions = row["observacions"].toText()});
+    });
     return done ? std::optional(std::move(lines)) : std::nullopt;
 }
 
@@ -53,6 +43,19 @@ void fetchMissingThumbnail(MyApp& myapp, const QString& article)
 }
 
 } // namespace
+
+bool forEachDocumentLine(MyApp& myapp, const DocumentKey& document,
+                         const Database::RowHandler& handle)
+{
+    if (document.disp) {
+        return myapp.dbConn.forEach(
+            "SELECT * FROM linventa WHERE num_pedido = ? AND serie_pedido = ? ORDER BY Lin_pedido",
+            {document.num, document.serie}, handle);
+    }
+    return myapp.dbConn.forEach("SELECT * FROM lindocs WHERE num_pedido = ? AND serie_pedido = ? "
+                                "AND tipo = ? ORDER BY Lin_pedido",
+                                {document.num, document.serie, document.tipodoc}, handle);
+}
 
 CartResult CopiarDocumento(MyApp& myapp, const DocumentKey& document)
 {

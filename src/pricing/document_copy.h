@@ -1,9 +1,15 @@
 #pragma once
 
 #include "core/screens/parameters.h"
+#include "platform/sql/database.h"
 #include "pricing/cart.h"
 
 namespace vendora {
+
+/// Calls `handle` for each stored line of the document, in order; false when they cannot be read.
+/// Read the columns by name: orders sent from here and back-office documents have different ones.
+bool forEachDocumentLine(MyApp& myapp, const DocumentKey& document,
+                         const Database::RowHandler& handle);
 
 /// Replaces the cart by the document's lines at today's prices, with their remarks, under a new
 /// order number, and fetches the thumbnails that are missing.

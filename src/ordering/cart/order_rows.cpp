@@ -1,0 +1,101 @@
+#include "ordering/cart/order_rows.h"
+
+#include "catalogue/article/thumbnail.h"
+#include "core/helpers/format_number.h"
+#include "core/helpers/lookups.h"
+#include "core/myapp.h"
+#include "platform/numbers.h"
+#include "pricing/document_copy.h"
+#include "pricing/stock.h"
+
+namespace vendora {
+
+namespace {
+
+QString euros(const MyApp& myapp, double amount)
+{
+    return FormatNumber(myapp, NumberKind::Total, amount) + u" €"_s;
+}
+
+QString referenceOf(const liniaCarrito& line)
+{
+    QString reference = u"Referencia "_s + line.num_producto;
+    if (!line.dVARIANTE1.isEmpty() || !line.dVARIANTE2.isEmpty()) {
+        reference += u"    %1  %2"_s.arg(line.dVARIANTE2, line.dVARIANTE1);
+    }
+    return reference;
+}
+
+/// What the rows of the cart and of a document have in common.
+OrderRow rowOf(MyApp& myapp, const liniaCarrito& line, double amount)
+{
+    const bool hasUnit = !line.unidadmedida.isEmpty();
+    const QString unit = hasUnit ? unitDescription(myapp, line.unidadmedida) : QString();
+    return {.idlinea = line.idlinea,
+            .picture = thumbnailUrl(myapp, line.num_producto),
+            .description = line.Descripcion,
+            .reference = referenceOf(line),
+            .unit = unit,
+            .unitPrice = u"%1 / %2"_s.arg(euros(myapp, shownUnitPrice(myapp, line)),
+                                          hasUnit ? unit : u"Ud"_s),
+            .amount = euros(myapp, amount),
+            .quantity = plainNumber(line.Cantidad)};
+}
+
+} // namespace
+
+std::vector<OrderRow> cartRows(MyApp& myapp)
+{
+    std::vector<OrderRow> rows;
+    for (const liniaCarrito& line : myapp.dbLineas) {
+        OrderRow& row = rows.emplace_back(rowOf(myapp, line, shownAmount(myapp, line)));
+        if (line.Tpc_DtoCliProd > 0) {
+            row.discount =
+                u"( %1 % )"_s.arg(FormatNumber(myapp, NumberKind::Whole, line.Tpc_DtoCliProd));
+        }
+        row.gift = line.es_promocion;
+        row.shortOfStock = isShort(myapp, line);
+        row.editable = !line.es_promocion;
+    }
+    return rows;
+}
+
+std::vector<OrderRow> documentRows(MyApp& myapp, const DocumentKey& document)
+{
+    std::vector<OrderRow> rows;
+    forEachDocumentLine(myapp, document, [&](const SqlRow& stored) {
+        const liniaCarrito line{.num_producto = stored["num_producto"].toText(),
+                                .Descripcion = stored["Descripcion"].toText(),
+                                .unidadmedida = stored["unidadmedida"].toText(),
+                                .dVARIANTE1 = stored["dVARIANTE1"].toText(),
+                                .dVARIANTE2 = stored["dVARIANTE2"].toText(),
+                                .Cantidad = stored["Cantidad"].toNumber(),
+                                .Precio_unitario = stored["Precio_unitario"].toText(),
+                                .Importe = stored["Importe"].toNumber(),
+                                .Importe_DtoCliPro = stored["Importe_DtoCliPro"].toNumber(),
+                                .Importe_DtoPP = stored["Importe_DtoPP"].toNumber()};
+        rows.push_back(rowOf(myapp, line, line.Importe));
+    });
+    return rows;
+}
+
+TotalsPanel documentTotals(MyApp& myapp, const DocumentKey& document)
+{
+    const auto figure = [&](std::string_view column) {
+        const SqlValue value =
+            document.disp
+                ? Dlookup(myapp, column, "capventa", "num_pedido = ? AND serie = ?",
+                          {document.num, document.serie})
+                : Dlookup(myapp, column, "capdocs", "num_pedido = ? AND serie = ? AND tipo = ?",
+                          {document.num, document.serie, document.tipodoc});
+        return FormatNumber(myapp, NumberKind::Total, value.toNumber());
+    };
+    const QString base = figure("total");
+    return {.subtotal = base,
+            .discounts = FormatNumber(myapp, NumberKind::Total, 0),
+            .base = base,
+            .taxes = figure("total_iva"),
+            .total = figure("Importe_total")};
+}
+
+} // namespace vendora
