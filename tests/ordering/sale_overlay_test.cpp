@@ -96,7 +96,6 @@ protected:
 
     QString quantity() { return find(u"quantity"_s).property("text").toString(); }
     void add() { tap(u"Añadir al carrito"_s); }
-    void touchOutside() { tapAt({5, 5}); }
 
     std::optional<resultatVenta> handedBack()
     {
@@ -155,7 +154,7 @@ TEST_F(SaleOverlayTest, HandsOverNothingThatTheStockOrTheHookRefuses)
     myapp().hooks.PreSaveProd = [](const resultatVenta&) { return false; };
     add();
     expectOverlay(routes::popVenta);
-    touchOutside();
+    tapAt({5, 5});
     EXPECT_FALSE(handedBack());
 }
 
@@ -168,7 +167,7 @@ TEST_F(SaleOverlayTest, AQuantityThatIsNoMultipleStaysPendingOnlyWhenMultiplesAr
         add();
         answer(u"Añadir"_s, u"Cantidad vendida no múltiple de 6"_s);
         tap(u"Más"_s);
-        touchOutside();
+        pressBack();
         EXPECT_EQ(handedBack().value_or(resultatVenta{}).cantidad, enforced ? 0 : 8);
     }
 }

@@ -16,7 +16,7 @@ class CartScreen : public AppScreen {
     QML_UNCREATABLE("Made by the screen manager")
     Q_PROPERTY(bool isCart READ isCart CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(OrderRowsModel* rows READ rows CONSTANT)
+    Q_PROPERTY(vendora::OrderRowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString subtotal READ subtotal NOTIFY changed)
     Q_PROPERTY(QString discounts READ discounts NOTIFY changed)
     Q_PROPERTY(QString base READ base NOTIFY changed)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vendora.Ordering
@@ -71,13 +72,12 @@ OverlayView {
                 sale: root.screen
                 visible: !root.gridMode
             }
-            Loader {
-                Layout.fillHeight: true
-                Layout.fillWidth: true
-                active: root.gridMode
-                visible: root.gridMode
+            Repeater {
+                model: root.gridMode ? 1 : 0
 
-                sourceComponent: VariantsPane {
+                VariantsPane {
+                    Layout.fillHeight: true
+                    Layout.fillWidth: true
                     grid: root.screen.grid
                 }
             }

@@ -8,10 +8,9 @@ Item {
     id: root
 
     required property VariantsGrid grid
-    readonly property list<string> columnNames: root.grid.columnNames
-    readonly property list<string> quantities: root.grid.quantities
+    readonly property int columnCount: root.grid.columnNames.length
     readonly property real nameWidth: (Theme.phone ? 1.75 : 3) * Theme.touchSize
-    readonly property real cellWidth: Math.max(Theme.rowHeight, Math.min(2 * Theme.rowHeight, (root.width - 2 * Theme.margin - root.nameWidth) / root.columnNames.length - Theme.spaceSmall))
+    readonly property real cellWidth: Math.max(Theme.rowHeight, Math.min(2 * Theme.rowHeight, (root.width - 2 * Theme.margin - root.nameWidth) / root.columnCount - Theme.spaceSmall))
     property Item editedCell
 
     component Name: BodyText {
@@ -81,10 +80,10 @@ Item {
 
                             required property int index
                             required property string modelData
-                            readonly property int number: row.index * root.columnNames.length + cell.index
+                            readonly property int number: row.index * root.columnCount + cell.index
 
                             edited: root.grid.editing && root.editedCell === cell
-                            quantity: root.quantities[cell.number]
+                            quantity: root.grid.quantities[cell.number]
                             text: cell.modelData + " " + row.modelData
                             width: root.cellWidth
 

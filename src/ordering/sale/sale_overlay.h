@@ -15,7 +15,7 @@ class SaleOverlay : public AppScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the screen manager")
-    Q_PROPERTY(VariantsGrid* grid READ grid CONSTANT)
+    Q_PROPERTY(vendora::VariantsGrid* grid READ grid CONSTANT)
     Q_PROPERTY(QStringList units READ units CONSTANT)
     Q_PROPERTY(int currentUnit READ currentUnit NOTIFY changed)
     Q_PROPERTY(QString quantity READ quantity NOTIFY changed)

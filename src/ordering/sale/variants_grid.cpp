@@ -32,13 +32,15 @@ VariantsGrid::VariantsGrid(MyApp& myapp, const QString& code, const SaleArticle&
             m_cells.push_back({.v1 = column, .v2 = row});
         }
     }
+    m_quantities.resize(std::ssize(m_cells));
 }
 
 void VariantsGrid::fillFromCart(const MyApp& myapp, const QString& code)
 {
-    for (VariantCell& cell : m_cells) {
+    for (int number = 0; number < std::ssize(m_cells); ++number) {
+        const VariantCell& cell = m_cells[number];
         if (const liniaCarrito* line = variantLineOf(myapp, code, cell.v1.CODIGO, cell.v2.CODIGO)) {
-            cell.cantidad = line->Cantidad;
+            setCell(number, line->Cantidad);
         }
     }
     emit changed();
@@ -75,15 +77,6 @@ QStringList VariantsGrid::quickKeys() const
         labels.append(plainNumber(quickQuantity(key)));
     }
     return labels;
-}
-
-QStringList VariantsGrid::quantities() const
-{
-    QStringList texts;
-    for (const VariantCell& cell : m_cells) {
-        texts.append(cell.cantidad ? plainNumber(*cell.cantidad) : QString());
-    }
-    return texts;
 }
 
 QString VariantsGrid::editedQuantity() const
@@ -135,9 +128,16 @@ double VariantsGrid::edited() const
 void VariantsGrid::write(double quantity)
 {
     if (m_edited) {
-        m_cells.at(*m_edited).cantidad = quantity == 0 ? std::nullopt : std::optional(quantity);
+        setCell(*m_edited, quantity);
         emit changed();
     }
+}
+
+void VariantsGrid::setCell(int cell, double quantity)
+{
+    const bool filled = quantity != 0;
+    m_cells.at(cell).cantidad = filled ? std::optional(quantity) : std::nullopt;
+    m_quantities[cell] = filled ? plainNumber(quantity) : QString();
 }
 
 } // namespace vendora

@@ -41,7 +41,7 @@ public:
     bool repeatsRowNames() const;
     QStringList quickKeys() const;
     /// One per cell; "" for an empty one.
-    QStringList quantities() const;
+    QStringList quantities() const { return m_quantities; }
     bool isEditing() const { return m_edited.has_value(); }
     QString editedQuantity() const;
 
@@ -60,11 +60,13 @@ private:
     double quickQuantity(int key) const;
     double edited() const;
     void write(double quantity);
+    void setCell(int cell, double quantity);
 
     double m_step;
     std::vector<Variant> m_columns;
     std::vector<Variant> m_rows;
     std::vector<VariantCell> m_cells;
+    QStringList m_quantities; ///< kept, since the view reads it once per cell
     std::optional<int> m_edited;
     bool m_touched = false;
 };
