@@ -67,6 +67,9 @@ void removeStaleDownloads(const MyApp& myapp)
          {u"destacados.zip"_s, u"highlights.zip"_s, u"VENDORA2.zip"_s, u"VENDORA2.txt"_s}) {
         QFile::remove(myapp.dataPath(name));
     }
+    // Working files that can hold a password, should the app have been killed in their transfer.
+    QFile::remove(myapp.dataPath(u"user.dll"_s));
+    QFile::remove(myapp.platform.folders.documents + u"/token.dll"_s);
 }
 
 } // namespace
