@@ -43,17 +43,23 @@ TEST_F(SyncImportTest, OnlyListedTablesThatBringUsableRowsAreReplaced)
 {
     app.sql("INSERT INTO articles (codic_article) VALUES ('old');"
             "INSERT INTO MARCAS (codic) VALUES ('old');"
+            "INSERT INTO clients (nif) VALUES ('old');"
             "INSERT INTO ivapro (codic_ivapro) VALUES ('old');"
             "INSERT INTO ivaneg (codic_ivaneg) VALUES ('old');"
             "INSERT INTO grupiva (codic_ivapro) VALUES ('old');");
     receive("INSERT INTO articles (codic_article, CampoLibre10, preunet) VALUES ('new', 'x', 9);"
             "DROP TABLE ivapro;"
+            "DROP TABLE clients; CREATE TABLE clients (nif); INSERT INTO clients VALUES ('new');"
             "ALTER TABLE ivaneg ADD COLUMN surplus; INSERT INTO ivaneg (surplus) VALUES (1);"
             "INSERT INTO grupiva (codic_ivapro) VALUES ('new');"
             "INSERT INTO VALORES (CODIGO) VALUES ('new');");
+    constexpr auto kLayout = "SELECT sql FROM sqlite_master ORDER BY name";
+    const QStringList layout = rows(kLayout);
 
     ASSERT_TRUE(ImportarSincro2(myapp()));
 
+    EXPECT_EQ(rows(kLayout), layout);
+    EXPECT_THAT(rows("SELECT nif FROM clients"), ElementsAre("old")) << "lacks columns";
     EXPECT_THAT(rows("SELECT codic_article, CampoLibre10, preunet FROM articles"),
                 ElementsAre("new|x|"));
     EXPECT_THAT(rows("SELECT codic FROM MARCAS"), ElementsAre("old")) << "empty";

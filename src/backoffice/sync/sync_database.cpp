@@ -8,8 +8,18 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace vendora {
 namespace {
+
+/// 32 MB: SQLite reads a negative size as kilobytes.
+constexpr qint64 kImportCacheSize = -32'768;
+
+void setCacheSize(Database& database, qint64 size)
+{
+    database.executeOnce("PRAGMA cache_size = " + std::to_string(size));
+}
 
 /// SQLite itself would take an empty file for a database without tables.
 bool isDatabase(const QString& path)
@@ -42,18 +52,40 @@ void runAlterTables(Database& database)
     }
 }
 
+/// SQLite copies the indexes along with whole rows only. For a choice of columns it is faster to
+/// build them afterwards than to keep them up to date.
+bool insertByName(Database& database, const std::string& table, const std::string& columns)
+{
+    std::string dropIndexes;
+    std::vector<std::string> createIndexes;
+    database.forEach("SELECT quote(name), sql FROM main.sqlite_master "
+                     "WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL",
+                     {table.c_str()}, [&](const SqlRow& index) {
+                         dropIndexes.append("DROP INDEX main.").append(index.bytes(0)).append(";");
+                         createIndexes.emplace_back(index.bytes(1));
+                     });
+    return database.executeOnce(dropIndexes) &&
+           database.execute("INSERT INTO main." + table + " (" + columns + ") SELECT " + columns +
+                            " FROM bdaux." + table) &&
+           std::ranges::all_of(createIndexes,
+                               [&](const std::string& sql) { return database.executeOnce(sql); });
+}
+
+bool insertByPosition(Database& database, const std::string& table, const std::string& columns)
+{
+    return database.execute("INSERT INTO main." + table + " SELECT " + columns + " FROM bdaux." +
+                            table);
+}
+
 void copyTable(Database& database, const SyncTable& table)
 {
     const std::string name = table.name;
-    const std::string columns = table.columns;
-    const std::string into = table.match == SyncTable::Match::ByName ? " (" + columns + ")" : "";
     if (!bringsRows(database, name)) {
         return;
     }
+    const auto insert = table.match == SyncTable::Match::ByName ? insertByName : insertByPosition;
     Transaction replacement(database);
-    if (database.execute("DELETE FROM main." + name) &&
-        database.execute("INSERT INTO main." + name + into + " SELECT " + columns + " FROM bdaux." +
-                         name)) {
+    if (database.execute("DELETE FROM main." + name) && insert(database, name, table.columns)) {
         replacement.commit();
     }
 }
@@ -129,7 +161,11 @@ bool importFile(MyApp& myapp, const QString& path)
     if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {path})) {
         return false;
     }
+    // Indexes are built much faster when they fit in memory.
+    const qint64 usualCache = myapp.dbConn.value("PRAGMA cache_size").toInteger();
+    setCacheSize(myapp.dbConn, kImportCacheSize);
     const bool imported = importAttached(myapp);
+    setCacheSize(myapp.dbConn, usualCache);
     myapp.dbConn.execute("DETACH DATABASE bdaux");
     return imported;
 }
