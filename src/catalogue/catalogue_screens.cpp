@@ -1,6 +1,9 @@
 #include "catalogue/catalogue_screens.h"
 
 #include "catalogue/browse/catalogue_screen.h"
+#include "catalogue/sheet/product_screen.h"
+#include "catalogue/viewer/image_overlay.h"
+#include "catalogue/viewer/video_overlay.h"
 #include "ui/navigation/screen_manager.h"
 
 namespace vendora {
@@ -11,6 +14,9 @@ void addCatalogueScreens(ScreenManager& screens, MyApp& myapp)
     auto* index = new SearchIndex(&screens);
     screens.add<CatalogueScreen>(routes::catalogo, "Vendora/Catalogue/CatalogueView.qml", myapp,
                                  *index);
+    screens.add<ProductScreen>(routes::fichaproducto, "Vendora/Catalogue/ProductView.qml", myapp);
+    screens.add<ImageOverlay>(routes::imgView, "Vendora/Catalogue/ImageView.qml", myapp);
+    screens.add<VideoOverlay>(routes::videoPlayer, "Vendora/Catalogue/VideoView.qml", myapp);
 }
 
 } // namespace vendora

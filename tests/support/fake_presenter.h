@@ -26,6 +26,7 @@ public:
     void removeHidden() override { ++hiddenRemovals; }
     QString currentScreen() const override { return screen; }
     QString previousScreen() const override { return previous; }
+    QString currentOverlay() const override { return overlay ? overlay->name : QString(); }
     bool esOverlay() const override { return overlay.has_value(); }
 
     /// Answers the oldest open alert, which leaves `alerts`; fails the test when none is open.

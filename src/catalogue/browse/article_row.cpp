@@ -1,5 +1,6 @@
 #include "catalogue/browse/article_row.h"
 
+#include "catalogue/article/article_texts.h"
 #include "core/helpers/format_number.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
@@ -12,16 +13,6 @@
 namespace vendora {
 
 namespace {
-
-QString euros(double amount)
-{
-    return fixedNumber(amount, 2) + u" €"_s;
-}
-
-QString plainEuros(double amount)
-{
-    return plainNumber(amount) + u" €"_s;
-}
 
 QString withDetail(const QString& code, const QString& detail)
 {
@@ -44,7 +35,7 @@ void addBadge(MyApp& myapp, ArticleRow& row, CatalogueLayout layout)
     }
     if (entry) {
         row.promoted = true;
-        row.promotion = buyLines(myapp, row.code).size() > 1 ? u"PROMOS"_s : entry->descripcio;
+        row.promotion = promotionLabel(myapp, *entry);
     }
 }
 

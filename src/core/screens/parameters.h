@@ -43,6 +43,10 @@ struct ImageViewerParameters {
     QString file; ///< in the article's image folder; "" for its main picture
 };
 
+struct VideoParameters {
+    QString path;
+};
+
 enum class SearchScope {
     producte,
     cob, ///< receipts

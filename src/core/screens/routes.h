@@ -30,6 +30,7 @@ inline constexpr Route<ChooserParameters> popup{"popup"};
 inline constexpr Route<TextInputParameters> popupText{"popupText"};
 inline constexpr Route<SearchParameters> searchmenu{"searchmenu"};
 inline constexpr Route<ImageViewerParameters> imgView{"imgView"};
+inline constexpr Route<VideoParameters> videoPlayer{"videoPlayer"};
 inline constexpr Route<SaleParameters> popVenta{"popVenta"};
 inline constexpr Route<CalculatorParameters> calculadora{"calculadora"};
 inline constexpr Route<> entrega{"entrega"};

@@ -87,6 +87,8 @@ public:
     virtual QString currentScreen() const = 0;
     /// The screen that was current before this one; "" when there was none.
     virtual QString previousScreen() const = 0;
+    /// The open overlay; "" when there is none.
+    virtual QString currentOverlay() const = 0;
     /// Whether an overlay is open that the back key may close.
     virtual bool esOverlay() const = 0;
 

@@ -98,6 +98,11 @@ QString Stage::previousScreen() const
     return m_screens.previousScreen();
 }
 
+QString Stage::currentOverlay() const
+{
+    return m_screens.currentOverlay();
+}
+
 bool Stage::esOverlay() const
 {
     return m_screens.overlayBackKeyTransition().has_value();

@@ -43,6 +43,7 @@ public:
     void removeHidden() override;
     QString currentScreen() const override;
     QString previousScreen() const override;
+    QString currentOverlay() const override;
     bool esOverlay() const override;
 
 signals:

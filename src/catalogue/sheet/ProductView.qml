@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Layouts
+import Vendora.Catalogue
+import Vendora.Ui
+
+// Upright, the picture scrolls away above the details; on its side, it stays beside them.
+ScreenView {
+    id: root
+
+    required property ProductScreen screen
+    readonly property productSheet sheet: root.screen.sheet
+    readonly property bool wide: root.width > root.height
+
+    onWideChanged: pane.contentY = 0
+
+    TopBar {
+        id: bar
+
+        title: root.sheet.saleText
+        width: root.width
+
+        onBack: root.screen.goBack()
+
+        IconButton {
+            iconName: "images/menu_2-64.png"
+            text: "Opciones"
+            visible: root.screen.shareable
+
+            onClicked: root.screen.showOptions()
+        }
+    }
+    Item {
+        id: side
+
+        anchors.bottom: parent.bottom
+        anchors.top: bar.bottom
+        width: root.wide ? Math.round(Math.min(side.height, root.width / 2)) : 0
+    }
+    ProductPicture {
+        id: picture
+
+        height: root.wide ? side.height : Math.round(Math.min(pane.width, 0.6 * pane.height))
+        parent: root.wide ? side : pane.contentItem
+        screen: root.screen
+        width: root.wide ? side.width : pane.width
+    }
+    ScrollPane {
+        id: pane
+
+        anchors.bottom: actions.top
+        anchors.left: side.right
+        anchors.right: parent.right
+        anchors.top: bar.bottom
+        contentHeight: details.y + details.height
+
+        Column {
+            id: details
+
+            readonly property real textWidth: details.width - 2 * Theme.margin
+
+            bottomPadding: Theme.spaceLarge
+            spacing: Theme.spaceLarge
+            topPadding: root.wide ? Theme.margin : Theme.spaceTiny
+            width: pane.width
+            y: root.wide ? 0 : picture.height
+
+            ProductSummary {
+                screen: root.screen
+                width: details.textWidth
+                x: Theme.margin
+            }
+            Divider {
+                width: details.textWidth
+                x: Theme.margin
+            }
+            Column {
+                spacing: Theme.spaceSmall
+                x: Theme.margin
+
+                TitleText {
+                    font.pixelSize: Theme.fontSubtitle
+                    text: "Características"
+                }
+                BodyText {
+                    color: Theme.textSecondary
+                    lineHeight: 1.2
+                    text: root.sheet.text
+                    width: details.textWidth
+                    wrapMode: Text.Wrap
+                }
+            }
+            MediaStrip {
+                screen: root.screen
+                width: details.width
+            }
+        }
+    }
+    BottomBar {
+        id: actions
+
+        anchors.bottom: parent.bottom
+        anchors.left: side.right
+        anchors.right: parent.right
+
+        IconButton {
+            color: Theme.fill
+            iconName: "images/Euro Price Tag-96.png"
+            text: "Precios por cantidad"
+            visible: root.sheet.tiered
+
+            onClicked: root.screen.showTiers()
+        }
+        IconButton {
+            color: Theme.fill
+            iconName: "images/Hearts-96.png"
+            text: "Favoritos"
+
+            onClicked: root.screen.chooseFavourites()
+        }
+        PrimaryButton {
+            Layout.fillWidth: true
+            color: Theme.accent
+            iconName: "images/bag_add.png"
+            text: "Añadir al carrito"
+            visible: root.sheet.sellable
+
+            onClicked: root.screen.addToCart()
+        }
+    }
+}

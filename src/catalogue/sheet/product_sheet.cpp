@@ -1,0 +1,104 @@
+#include "catalogue/sheet/product_sheet.h"
+
+#include "catalogue/article/article_texts.h"
+#include "catalogue/article/thumbnail.h"
+#include "catalogue/media/media_files.h"
+#include "catalogue/sheet/sheet_article.h"
+#include "core/myapp.h"
+#include "platform/numbers.h"
+#include "pricing/net_price.h"
+#include "pricing/promotions.h"
+
+namespace vendora {
+
+namespace {
+
+QString sheetText(const QString& description, QString desc_ampliada)
+{
+    return desc_ampliada.isEmpty() ? description
+                                   : description + u' ' + desc_ampliada.replace(u"<br>"_s, u"\n"_s);
+}
+
+QUrl mainPicture(const MyApp& myapp, const QString& article)
+{
+    const auto path = firstMediaFile(myapp, article, mainPictureNames(article));
+    const auto picture = path ? pictureFileUrl(*path) : std::nullopt;
+    return picture ? *picture : thumbnailUrl(myapp, article);
+}
+
+/// A gift counts too.
+bool isInCart(const MyApp& myapp, const QString& article)
+{
+    return myapp.isLoggedIn() && std::ranges::any_of(myapp.dbLineas, [&](const liniaCarrito& line) {
+               return line.num_producto == article && line.Cantidad != 0;
+           });
+}
+
+void addPromotion(MyApp& myapp, ProductSheet& sheet, const QString& article)
+{
+    const auto entry = leadingPromotion(myapp, article);
+    if (!entry) {
+        return;
+    }
+    sheet.promoted = true;
+    sheet.promotion = promotionLabel(myapp, *entry);
+    if (const auto lines = buyLines(myapp, article); lines.size() > 1) {
+        for (const BuyLine& line : lines) {
+            sheet.promotionChoices.append(line.desc_ampliada);
+            sheet.promotionLines.append(line.CODIGO_LINEA);
+        }
+    }
+}
+
+void addPrices(MyApp& myapp, ProductSheet& sheet, const QString& article, const SheetArticle& stored)
+{
+    if (!myapp.settings.isObradorNiveo()) {
+        sheet.note = CalculaEquivalencia(myapp, article);
+    }
+    if (stored.dto > 0) {
+        sheet.discount = u"(Dto %1%)"_s.arg(fixedNumber(stored.dto, 0));
+        sheet.gross = plainEuros(grossPrice(myapp, article));
+    }
+    const QString unit = priceUnitDescription(myapp, article, stored);
+    sheet.price = (euros(openingPrice(myapp, article, stored.saleUnit)) + u' ' + unit).trimmed();
+    if (unit == u"Kilo") {
+        if (const double price = piecePrice(myapp, article); price > 0) {
+            sheet.unitPrice = euros(price) + u" Unidad"_s;
+        }
+    }
+}
+
+void addStock(MyApp& myapp, ProductSheet& sheet, const QString& article)
+{
+    const Stock stock = stockOf(myapp, article);
+    const StockLabel label = stockLabel(myapp, stock);
+    sheet.stock = label.text;
+    sheet.availability = label.tone;
+    // Unlike a catalogue row, the sheet makes no exception for what is made to order.
+    sheet.sellable = isSellable(myapp, {.existencias = stock.existencias});
+}
+
+} // namespace
+
+ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QString& description)
+{
+    const SheetArticle stored = readSheetArticle(myapp, article);
+    ProductSheet sheet{
+        .description = description,
+        .reference = u"Referencia "_s + article,
+        .saleText = stored.textoVenta,
+        .text = sheetText(description, stored.desc_ampliada),
+        .picture = mainPicture(myapp, article),
+        .inCart = isInCart(myapp, article),
+        .tiered = tierCount(myapp, article) > 1,
+        .saleUnit = stored.saleUnit,
+    };
+    addPromotion(myapp, sheet, article);
+    addStock(myapp, sheet, article);
+    if (myapp.settings.showPreus || myapp.isLoggedIn()) {
+        addPrices(myapp, sheet, article, stored);
+    }
+    return sheet;
+}
+
+} // namespace vendora
