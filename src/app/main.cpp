@@ -2,6 +2,7 @@
 #include "core/settings/edition.h"
 #include "platform/services/desktop_services.h"
 #include "platform/services/keychain_secret_store.h"
+#include "ui/capture/desktop_capture.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -71,8 +72,9 @@ int main(int argc, char** argv)
     DesktopServices system(folders->temporary);
     KeychainSecretStore secrets(folders->documents);
     DesktopPushService push;
+    DesktopCapture capture;
     Application app(std::get<Settings>(settings),
-                    {*device, *folders, clock, scheduler, system, secrets, push});
+                    {*device, *folders, clock, scheduler, system, secrets, push, capture});
     app.start();
     return QGuiApplication::exec();
 }

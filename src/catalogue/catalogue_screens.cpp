@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_screens.h"
 
 #include "catalogue/browse/catalogue_screen.h"
+#include "catalogue/search/search_overlay.h"
 #include "catalogue/sheet/product_screen.h"
 #include "catalogue/viewer/image_overlay.h"
 #include "catalogue/viewer/video_overlay.h"
@@ -17,6 +18,7 @@ void addCatalogueScreens(ScreenManager& screens, MyApp& myapp)
     screens.add<ProductScreen>(routes::fichaproducto, "Vendora/Catalogue/ProductView.qml", myapp);
     screens.add<ImageOverlay>(routes::imgView, "Vendora/Catalogue/ImageView.qml", myapp);
     screens.add<VideoOverlay>(routes::videoPlayer, "Vendora/Catalogue/VideoView.qml", myapp);
+    screens.add<SearchOverlay>(routes::searchmenu, "Vendora/Catalogue/SearchView.qml", myapp);
 }
 
 } // namespace vendora

@@ -2,6 +2,7 @@
 
 #include "platform/device/device.h"
 #include "platform/device/folders.h"
+#include "platform/services/capture_service.h"
 #include "platform/services/push_service.h"
 #include "platform/services/secret_store.h"
 #include "platform/services/system_services.h"
@@ -19,6 +20,7 @@ struct Platform {
     SystemServices& system;
     SecretStore& secrets;
     PushService& push;
+    CaptureService& capture;
 };
 
 } // namespace vendora

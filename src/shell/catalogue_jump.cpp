@@ -24,6 +24,8 @@ void jumpToSearchResult(MyApp& myapp, const resultatCerca& result, const JumpSty
         return jumpToCatalogue(myapp, {CatalogueFilter::filtromarca, result.valor}, style);
     case resultatCerca::Kind::buscar:
         return jumpToCatalogue(myapp, {CatalogueFilter::buscar, result.valor}, style);
+    case resultatCerca::Kind::taula:
+        return;
     }
 }
 

@@ -119,7 +119,8 @@ Platform FakeDevice::platform(const QString& profile)
             .scheduler = time,
             .system = system,
             .secrets = secrets,
-            .push = push};
+            .push = push,
+            .capture = capture};
 }
 
 } // namespace vendora

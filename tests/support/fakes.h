@@ -69,6 +69,20 @@ struct FakePushService final : PushService {
     std::optional<int> badge;
 };
 
+/// Stands in for a user who picks `picture`, or cancels when that is "".
+struct FakeCaptureService final : CaptureService {
+    bool hasCamera() const override { return camera; }
+    void pickPicture(QObject* /*owner*/, PictureHandler picked) override
+    {
+        if (!picture.isEmpty()) {
+            picked(picture);
+        }
+    }
+
+    bool camera = false;
+    QString picture;
+};
+
 /// A device with a fresh home folder and fake services. It outlives the runs of the app on it.
 struct FakeDevice {
     /// `profile` is one of `deviceProfileNames`.
@@ -79,6 +93,7 @@ struct FakeDevice {
     FakeSystemServices system;
     FakeSecretStore secrets;
     FakePushService push;
+    FakeCaptureService capture;
 };
 
 } // namespace vendora

@@ -10,6 +10,7 @@ import zipfile
 from concurrent.futures import ProcessPoolExecutor
 
 import artwork
+import barcodes
 import catalogue
 import media
 import settings
@@ -111,6 +112,15 @@ def publish_web(root, pool):
             write_files(root / "users" / customer.code, {"BrelvantaPC.dll": script})
 
 
+def barcode_labels():
+    oil = ARTICLES["ACE001"]
+    labels = {
+        "aceite.jpg": barcodes.label(catalogue.barcode(oil), oil.description),
+        "aceite-caja.jpg": barcodes.label(catalogue.barcode(oil, 1), f"Caja: {oil.description}"),
+    }
+    return {name: media.jpeg(label) for name, label in labels.items()}
+
+
 def controller_answers():
     answers = {f"4;{code}": f"STOCK#{article.stock},00" for code, article in ARTICLES.items()}
     answers |= {f"{code};": "Inicie sesión#para ver sus datos." for code in storefront.QUERIES}
@@ -125,4 +135,5 @@ def publish(folder):
     with ProcessPoolExecutor() as pool:
         publish_ftp(folder / "ftp" / settings.FTP_FOLDER, pool)
         publish_web(folder / "web", pool)
+    write_files(folder / "barcodes", barcode_labels())
     write_files(folder, {"answers.json": controller_answers()})

@@ -52,6 +52,7 @@ def print_welcome(folder):
     inbox = folder / "ftp" / settings.FTP_FOLDER
     print(f"Orders and payments arrive in {inbox / 'docs'}")
     print(f"Requests and statistics arrive in {inbox / 'actions'}")
+    print(f"Barcodes for the scanner lie in {folder / 'barcodes'}")
 
 
 def wait_for_end(parent):

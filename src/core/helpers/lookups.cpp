@@ -34,6 +34,11 @@ QString unitDescription(MyApp& myapp, const QString& unit)
     return Dlookup(myapp, "descripcion", "UNIDADMEDIDA", "codigo = ?", {unit}).toText();
 }
 
+bool hasSubcategories(MyApp& myapp, const QString& category)
+{
+    return anyRow(myapp, "Categorias", "proviene = ?", {category});
+}
+
 bool ControlPagos(MyApp& myapp)
 {
     return !anyRow(myapp, "CapCobros", "liquidada = 0 AND fechavto < ? AND codic_client = ?",

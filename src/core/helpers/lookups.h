@@ -20,6 +20,9 @@ bool anyRow(MyApp& myapp, std::string_view from, std::string_view where = {},
 /// The description of a unit of measure; "" for an unknown one.
 QString unitDescription(MyApp& myapp, const QString& unit);
 
+/// Whether some category has this one as its parent.
+bool hasSubcategories(MyApp& myapp, const QString& category);
+
 /// Whether the current customer is free of unpaid receipts that are overdue.
 bool ControlPagos(MyApp& myapp);
 

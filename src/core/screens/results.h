@@ -18,10 +18,10 @@ struct resultatSeleccio {
 
 /// A choice in the search panel.
 struct resultatCerca {
-    enum class Kind { buscar, categoria, marca };
+    enum class Kind { buscar, categoria, marca, taula };
 
     Kind tipofiltro = Kind::buscar;
-    QString valor;
+    QString valor; ///< for `taula`: "1" orders, "2" delivery notes, "3" invoices
 };
 
 /// A choice in the side menu.

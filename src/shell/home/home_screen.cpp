@@ -1,6 +1,7 @@
 #include "shell/home/home_screen.h"
 
 #include "core/diagnostics/usage.h"
+#include "core/helpers/lookups.h"
 #include "core/helpers/texts.h"
 #include "shell/catalogue_jump.h"
 

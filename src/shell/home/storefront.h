@@ -27,6 +27,4 @@ std::vector<Feature> readHighlights(MyApp& myapp);
 /// the last one, for good.
 std::vector<Feature> readTiles(MyApp& myapp);
 
-bool hasSubcategories(MyApp& myapp, const QString& category);
-
 } // namespace vendora

@@ -1,0 +1,61 @@
+import QtMultimedia
+import QtQuick
+import Vendora.Catalogue
+import Vendora.Ui
+
+// Shows what the camera sees, and hands the scanner a frame whenever it asks.
+Item {
+    id: root
+
+    required property CodeScanner scanner
+    readonly property bool usable: devices.videoInputs.length > 0 && camera.error === Camera.NoError
+
+    function checkCamera() {
+        if (!root.usable) {
+            root.scanner.giveUpCamera();
+        }
+    }
+    // Grabbing the item, at the camera's resolution, spares the app from linking Qt Multimedia.
+    function grabFrame() {
+        const scale = Math.max(1, output.sourceRect.width / output.width);
+        output.grabToImage(frame => root.scanner.readFrame(frame.image), Qt.size(scale * output.width, scale * output.height));
+    }
+
+    Component.onCompleted: Qt.callLater(root.checkCamera)
+    onUsableChanged: Qt.callLater(root.checkCamera)
+
+    MediaDevices {
+        id: devices
+    }
+    CaptureSession {
+        videoOutput: output
+
+        camera: Camera {
+            id: camera
+
+            active: devices.videoInputs.length > 0
+        }
+    }
+    VideoOutput {
+        id: output
+
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectCrop
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        border.color: Theme.textOnColor
+        border.width: 2
+        color: "transparent"
+        height: Math.min(0.6 * width, root.height - 2 * Theme.margin)
+        radius: Theme.radiusLarge
+        width: Theme.dialogWidth - 2 * Theme.margin
+    }
+    Connections {
+        function onFrameWanted() {
+            root.grabFrame();
+        }
+
+        target: root.scanner
+    }
+}
