@@ -1,7 +1,10 @@
 #include "catalogue/search/search_items.h"
+#include "platform/device/camera.h"
 #include "platform/files/files.h"
 #include "support/rig/overlay_test.h"
+#include "ui/capture/desktop_capture.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 namespace vendora {
@@ -188,6 +191,38 @@ TEST_F(SearchPanelTest, AnUnreadablePictureOrAnUnknownBarcodeLeavesThePanelOpen)
     expectOverlay(routes::searchmenu);
     EXPECT_FALSE(sees(u"Capture un código"_s));
     EXPECT_THAT(reports.searches, IsEmpty());
+}
+
+TEST_F(SearchPanelTest, ACameraThatCannotBeUsedGivesWayToAPicture)
+{
+    if (machineHasCamera()) {
+        GTEST_SKIP() << "This machine's camera would start filming.";
+    }
+    device.capture.camera = true;
+    open();
+    tap(u"Escanear código"_s);
+    pickInScanner(oilLabel);
+    expectResult(Kind::buscar, sample::kOil.code);
+}
+
+TEST_F(SearchPanelTest, TheDesktopsFileDialogHandsOnTheChosenPicture)
+{
+    DesktopCapture capture;
+    QObject owner;
+    QStringList picked;
+    for (const char* ending : {"reject", "accept"}) {
+        capture.pickPicture(&owner, [&](const QString& path) { picked << path; });
+        ASSERT_NE(QGuiApplication::modalWindow(), nullptr);
+        auto* dialog = QGuiApplication::modalWindow()->findChild<QObject*>(u"fileDialog"_s);
+        ASSERT_NE(dialog, nullptr);
+        waitUntil([&] { return dialog->property("visible").toBool(); });
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(caseLabel).path()));
+        waitUntil(
+            [&] { return dialog->property("selectedFile").toUrl().path().endsWith(u".jpg"); });
+        QMetaObject::invokeMethod(dialog, ending);
+        waitUntil([] { return QGuiApplication::modalWindow() == nullptr; });
+    }
+    EXPECT_THAT(picked, ElementsAre(testing::AnyOf(oilLabel, caseLabel)));
 }
 
 } // namespace

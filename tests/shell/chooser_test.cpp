@@ -120,7 +120,7 @@ TEST_F(ChooserTest, TheFiscalAddressComesLastUnlessItIsStored)
     EXPECT_EQ(reported(), u"0|Mayor 1|"_s);
 
     open(addresses);
-    pressBack();
+    tap(u"Cerrar"_s);
     EXPECT_EQ(reported(), u"0||"_s);
 }
 

@@ -11,7 +11,7 @@ TapArea {
     required property url picture
     readonly property bool filters: root.kind === SearchEntryModel.FilterTile
     readonly property bool navigates: root.filters || root.kind === SearchEntryModel.BackTile
-    readonly property bool pictured: root.picture.toString() !== "" && !photo.broken
+    readonly property bool pictured: String(root.picture) !== "" && !photo.broken
     readonly property color ink: root.filters ? Theme.accent : root.navigates ? Theme.primary : Theme.textOnColor
 
     opacity: root.down ? 0.7 : 1
@@ -44,6 +44,7 @@ TapArea {
             }
             CaptionText {
                 color: root.ink
+                font.pixelSize: face.width > 3 * Theme.touchSize ? Theme.fontSubtitle : Theme.fontCaption
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
                 maximumLineCount: 3

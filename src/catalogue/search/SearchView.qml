@@ -9,7 +9,6 @@ OverlayView {
     required property SearchOverlay screen
 
     function closeKeyboard() {
-        Qt.inputMethod.commit();
         panel.forceActiveFocus();
     }
 

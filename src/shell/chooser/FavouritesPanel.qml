@@ -24,8 +24,7 @@ ChooserSheet {
         }
     }
     function confirmName() {
-        Qt.inputMethod.commit();
-        if (root.screen.createList(nameField.text)) {
+        if (root.screen.createList(nameField.displayText)) {
             root.setAdding(false);
         }
     }

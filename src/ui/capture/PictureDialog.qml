@@ -22,7 +22,7 @@ Window {
 
         nameFilters: ["Imágenes (*.png *.jpg *.jpeg *.JPG *.bmp)"]
         objectName: "fileDialog"
-        options: FileDialog.DontUseNativeDialog | FileDialog.ReadOnly
+        options: FileDialog.DontUseNativeDialog
         title: root.title
 
         onAccepted: {
