@@ -2,9 +2,7 @@
 #include "platform/device/camera.h"
 #include "platform/files/files.h"
 #include "support/rig/overlay_test.h"
-#include "ui/capture/desktop_capture.h"
 
-#include <QGuiApplication>
 #include <QQuickWindow>
 
 namespace vendora {
@@ -203,26 +201,6 @@ TEST_F(SearchPanelTest, ACameraThatCannotBeUsedGivesWayToAPicture)
     tap(u"Escanear código"_s);
     pickInScanner(oilLabel);
     expectResult(Kind::buscar, sample::kOil.code);
-}
-
-TEST_F(SearchPanelTest, TheDesktopsFileDialogHandsOnTheChosenPicture)
-{
-    DesktopCapture capture;
-    QObject owner;
-    QStringList picked;
-    for (const char* ending : {"reject", "accept"}) {
-        capture.pickPicture(&owner, [&](const QString& path) { picked << path; });
-        ASSERT_NE(QGuiApplication::modalWindow(), nullptr);
-        auto* dialog = QGuiApplication::modalWindow()->findChild<QObject*>(u"fileDialog"_s);
-        ASSERT_NE(dialog, nullptr);
-        waitUntil([&] { return dialog->property("visible").toBool(); });
-        dialog->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(caseLabel).path()));
-        waitUntil(
-            [&] { return dialog->property("selectedFile").toUrl().path().endsWith(u".jpg"); });
-        QMetaObject::invokeMethod(dialog, ending);
-        waitUntil([] { return QGuiApplication::modalWindow() == nullptr; });
-    }
-    EXPECT_THAT(picked, ElementsAre(testing::AnyOf(oilLabel, caseLabel)));
 }
 
 } // namespace

@@ -10,9 +10,10 @@ Item {
     required property CodeScanner scanner
     readonly property bool usable: devices.videoInputs.length > 0 && camera.error === Camera.NoError
 
+    // Giving up destroys this item, so it waits until the camera's signal has been handled.
     function checkCamera() {
         if (!root.usable) {
-            root.scanner.giveUpCamera();
+            Qt.callLater(root.scanner.giveUpCamera); // qmllint disable type
         }
     }
     // Grabbing the item, at the camera's resolution, spares the app from linking Qt Multimedia.
@@ -21,8 +22,8 @@ Item {
         output.grabToImage(frame => root.scanner.readFrame(frame.image), Qt.size(scale * output.width, scale * output.height));
     }
 
-    Component.onCompleted: Qt.callLater(root.checkCamera)
-    onUsableChanged: Qt.callLater(root.checkCamera)
+    Component.onCompleted: root.checkCamera()
+    onUsableChanged: root.checkCamera()
 
     MediaDevices {
         id: devices

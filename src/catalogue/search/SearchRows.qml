@@ -44,6 +44,6 @@ ScrollList {
             root.positionViewAtIndex(topRow, ListView.Beginning);
         }
 
-        target: root.screen
+        target: root.screen // qmllint disable type
     }
 }

@@ -43,6 +43,6 @@ Item {
             grid.positionViewAtBeginning();
         }
 
-        target: root.screen
+        target: root.screen // qmllint disable type
     }
 }

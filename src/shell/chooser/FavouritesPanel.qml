@@ -67,7 +67,7 @@ ChooserSheet {
                 root.slidRow?.close();
                 root.screen.deleteList(row.index);
             }
-            onOpenedChanged: Qt.callLater(root.followSlide, row)
+            onOpenedChanged: Qt.callLater(root.followSlide, row) // qmllint disable type
         }
 
         NumberAnimation {

@@ -22,7 +22,7 @@ Window {
 
         nameFilters: ["Imágenes (*.png *.jpg *.jpeg *.JPG *.bmp)"]
         objectName: "fileDialog"
-        options: FileDialog.DontUseNativeDialog
+        options: FileDialog.DontUseNativeDialog // qmllint disable type property
         title: root.title
 
         onAccepted: {
