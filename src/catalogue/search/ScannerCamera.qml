@@ -18,7 +18,7 @@ Item {
     }
     // Grabbing the item, at the camera's resolution, spares the app from linking Qt Multimedia.
     function grabFrame() {
-        const scale = Math.max(1, output.sourceRect.width / output.width);
+        const scale = Math.max(1, Math.min(output.sourceRect.width / output.width, output.sourceRect.height / output.height));
         output.grabToImage(frame => root.scanner.readFrame(frame.image), Qt.size(scale * output.width, scale * output.height));
     }
 
