@@ -10,6 +10,7 @@ ScreenView {
     required property ProductScreen screen
     readonly property productSheet sheet: root.screen.sheet
     readonly property bool wide: root.width > root.height
+    readonly property int pictureSize: root.wide ? Math.min(root.width / 2, root.height - bar.height) : Math.min(root.width, 0.52 * root.height)
 
     onWideChanged: pane.contentY = 0
 
@@ -29,29 +30,22 @@ ScreenView {
             onClicked: root.screen.showOptions()
         }
     }
-    Item {
-        id: side
-
-        anchors.bottom: parent.bottom
-        anchors.top: bar.bottom
-        width: root.wide ? Math.round(Math.min(side.height, root.width / 2)) : 0
-    }
     ProductPicture {
-        id: picture
-
-        height: root.wide ? side.height : Math.round(Math.min(pane.width, 0.6 * pane.height))
-        parent: root.wide ? side : pane.contentItem
+        height: root.pictureSize
+        parent: root.wide ? bar.parent : pane.contentItem
         screen: root.screen
-        width: root.wide ? side.width : pane.width
+        width: root.pictureSize
+        x: root.wide ? 0 : (root.width - root.pictureSize) / 2
+        y: root.wide ? bar.height : 0
     }
     ScrollPane {
         id: pane
 
         anchors.bottom: actions.top
-        anchors.left: side.right
         anchors.right: parent.right
         anchors.top: bar.bottom
         contentHeight: details.y + details.height
+        width: root.width - (root.wide ? root.pictureSize : 0)
 
         Column {
             id: details
@@ -62,7 +56,7 @@ ScreenView {
             spacing: Theme.spaceLarge
             topPadding: root.wide ? Theme.margin : Theme.spaceTiny
             width: pane.width
-            y: root.wide ? 0 : picture.height
+            y: root.wide ? 0 : root.pictureSize
 
             ProductSummary {
                 screen: root.screen
@@ -99,7 +93,7 @@ ScreenView {
         id: actions
 
         anchors.bottom: parent.bottom
-        anchors.left: side.right
+        anchors.left: pane.left
         anchors.right: parent.right
 
         IconButton {

@@ -11,13 +11,22 @@ OverlayView {
     required property VideoOverlay screen
     readonly property bool playing: player.playbackState === MediaPlayer.PlayingState
     readonly property bool failed: player.error !== MediaPlayer.NoError
+    // In milliseconds. The linter does not know their 64-bit type.
+    // qmllint disable type
+    readonly property int elapsed: player.position
+    readonly property int duration: player.duration
+    // qmllint enable type
     property bool controlsHidden: false
     readonly property bool controlsShown: !root.controlsHidden || !root.playing
 
     dimming: 1
 
     Component.onCompleted: player.play()
-    onLeavingChanged: player.pause()
+    onLeavingChanged: {
+        if (root.leaving) {
+            player.pause();
+        }
+    }
 
     MediaPlayer {
         id: player
@@ -96,8 +105,8 @@ OverlayView {
                 Layout.fillWidth: true
                 enabled: player.seekable
                 focusPolicy: Qt.NoFocus
-                to: player.duration
-                value: player.position
+                to: root.duration
+                value: root.elapsed
 
                 background: ProgressLine {
                     height: implicitHeight
@@ -117,7 +126,7 @@ OverlayView {
             }
             CaptionText {
                 color: Theme.textOnColor
-                text: root.screen.clockText(player.position) + " / " + root.screen.clockText(player.duration)
+                text: root.screen.clockText(root.elapsed) + " / " + root.screen.clockText(root.duration)
             }
         }
     }
