@@ -12,7 +12,7 @@ protected:
     {
         tap("Buscar");
         expectOverlay(routes::searchmenu);
-        type("searchField", words);
+        type("¿Qué buscas?", words);
         pressKey(Qt::Key_Return);
         expectScreen(routes::catalogo);
     }
@@ -22,7 +22,7 @@ protected:
         tapNear("Añadir al carrito", article.description);
         expectOverlay(routes::popVenta);
         for (const QChar digit : quantity) {
-            tap(u"key"_s + digit);
+            tap(digit);
         }
         tap("Añadir al carrito");
         expectScreen(routes::catalogo);
