@@ -1,4 +1,5 @@
 #include "platform/literals.h"
+#include "support/scripted_http_server.h"
 #include "ui/theme/appearance.h"
 
 #include <QQmlComponent>
@@ -59,6 +60,10 @@ protected:
     }
 
     std::string log() const { return m_root->property("log").toString().toStdString(); }
+    bool awaitLog(const QString& text) const
+    {
+        return QTest::qWaitFor([&] { return m_root->property("log") == text; }, 30'000);
+    }
     QColor colorAt(QPoint point) { return m_window.grabWindow().pixelColor(point); }
 
 private:
@@ -160,6 +165,45 @@ TEST_F(ControlsTest, AnIconIsDrawnInTheColourAskedFor)
 
     EXPECT_EQ(colorAt({9, 36}), QColor(0x00, 0x80, 0xff));
     EXPECT_EQ(colorAt({1, 1}), QColor(Qt::white));
+}
+
+TEST_F(ControlsTest, AWebPaneReportsRedirectsAndFailuresAndPrintsNoAddress)
+{
+    ScriptedHttpServer server;
+    server.answer("/secret", httpAnswer(302, {}, "Location: /page\r\n"));
+    server.answer("/page", httpAnswer(200, "<script>console.error('secret'); onload = () => "
+                                           "setTimeout(() => location = '/broken')</script>",
+                                      "Content-Type: text/html\r\n"));
+    server.answer("/broken", {});
+
+    testing::internal::CaptureStderr();
+    show(R"(WebPane {
+                id: pane; anchors.fill: parent; address: ")" + server.url(u"/secret"_s).toUtf8() + R"("
+                onAddressRequested: address => root.log += address.split("/").pop() + " "
+                onLoadFailed: root.log += "failed "
+            }
+            TapArea { width: 50; height: 50; onClicked: pane.reload() })");
+    const QString visit = u"secret page broken failed "_s;
+    EXPECT_TRUE(awaitLog(visit)) << log();
+    tap({20, 20});
+    EXPECT_TRUE(awaitLog(visit + visit)) << log();
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("secret"), std::string::npos);
+}
+
+TEST_F(ControlsTest, AWebPaneDrawsItsPageAndLoadsItAgainWhenAsked)
+{
+    ScriptedHttpServer server;
+    server.answer("/", httpAnswer(200, "<body style='background: blue'>",
+                                  "Content-Type: text/html\r\n"));
+    show(R"(WebPane {
+                id: pane; anchors.fill: parent; address: ")" + server.url(u"/"_s).toUtf8() + R"("
+                onReadyChanged: root.log += pane.ready ? "+" : "-"
+            }
+            TapArea { width: 50; height: 50; onClicked: pane.reload() })");
+    ASSERT_TRUE(awaitLog(u"+"_s)) << log();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return colorAt({180, 320}) == Qt::blue; }, 30'000));
+    tap({20, 20});
+    EXPECT_TRUE(awaitLog(u"+-+"_s)) << log();
 }
 
 } // namespace

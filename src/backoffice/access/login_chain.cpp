@@ -93,11 +93,8 @@ private:
 } // namespace
 
 void DescargarSNLogin(MyApp& myapp, const QString& previousUser, QObject* owner,
-                      std::function<void()> onDone, const std::function<void()>& onPicturesChanging)
+                      std::function<void()> onDone)
 {
-    if (onPicturesChanging) {
-        onPicturesChanging();
-    }
     const bool isNewUser = myapp.usuario != previousUser;
     // Until the wipe has been done, the next login must still see a change of user.
     if (isNewUser && wipePreviousUser(myapp)) {

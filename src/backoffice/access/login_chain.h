@@ -15,11 +15,9 @@ struct MyApp;
 /// `previousUser` is `GetLastUser` after a credential check and "" for a guest. The chain calls
 /// `SetLastUser` itself, once the wipe is safely done; the caller must not.
 ///
-/// `onPicturesChanging` runs first, since the home screen's pictures may be replaced. `onDone` runs
-/// once the session has started, possibly before this returns, and does the navigation. It is left
-/// out when `owner` has been destroyed, but the chain goes on to its end.
+/// `onDone` runs once the session has started, possibly before this returns, and does the
+/// navigation. It is left out when `owner` has been destroyed, but the chain goes on to its end.
 void DescargarSNLogin(MyApp& myapp, const QString& previousUser, QObject* owner,
-                      std::function<void()> onDone,
-                      const std::function<void()>& onPicturesChanging = {});
+                      std::function<void()> onDone);
 
 } // namespace vendora

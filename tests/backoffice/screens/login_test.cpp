@@ -208,7 +208,7 @@ TEST_F(LoginTest, RegisteringElsewhereClosesTheOverlayOnceItIsSent)
     fillRegistration();
     backOffice.refuseUploads();
     tap(u"btnreg"_s);
-    waitUntil([this] { return texts().join(u' ').contains(u"Archivo error 5"); });
+    waitUntil([this] { return texts().join(u' ').contains(u"Archivo error 452"); });
     tap(u"Aceptar"_s);
 
     backOffice.refuseUploads(false);

@@ -1,0 +1,101 @@
+#include "core/device/device_files.h"
+#include "support/rig/app_test.h"
+
+namespace vendora {
+namespace {
+
+class InformationTest : public AppTest {
+protected:
+    template <typename P>
+    void open(Route<P> route)
+    {
+        myapp().ui.gotoScreen(route, {});
+        expectScreen(route);
+    }
+
+    void expectPage(const QString& title)
+    {
+        waitUntil(
+            [this, &title] {
+                const QQuickItem& pane = find(u"page"_s);
+                return pane.property("ready").toBool() &&
+                       std::ranges::any_of(pane.findChildren<QQuickItem*>(), [&](QQuickItem* item) {
+                           return item->property("title") == title;
+                       });
+            },
+            title);
+    }
+};
+
+TEST_F(InformationTest, AboutShowsItsPagesAndTheDateOfTheData)
+{
+    startAsGuest();
+    const QDateTime published({2026, 2, 3}, {4, 5, 6});
+    savefiledownload(myapp(), StampLine::Sync, QString::number(published.toSecsSinceEpoch()));
+    open(routes::about);
+    expectPage(u"Información"_s);
+    expectText(u"Vendora 1.0.64"_s);
+    EXPECT_EQ(sees(u"Configuración iOS"_s), !myapp().device.isAndroid());
+    screenshot(u"about"_s);
+
+    tap(u"Datos"_s);
+    expectText(u"03/02/2026 04:05"_s);
+    screenshot(u"about-data"_s);
+
+    tap(u"Términos y condiciones"_s);
+    expectPage(u"Términos y condiciones"_s);
+    screenshot(u"about-terms"_s);
+
+    rotate();
+    expectPage(u"Información"_s);
+}
+
+TEST_F(InformationTest, AboutOffersOnlyWhatTheEditionAndTheDeviceHave)
+{
+    deviceName = u"iphone"_s;
+    changeSettings = [](Settings& settings) { settings.ubicacion.clear(); };
+    startAsGuest();
+    open(routes::about);
+    EXPECT_FALSE(sees(u"Localización"_s));
+    tap(u"Configuración iOS"_s);
+    EXPECT_THAT(device.system.openedUrls, testing::ElementsAre(QUrl(u"app-settings:"_s)));
+}
+
+TEST_F(InformationTest, LeavingAboutAsksForThePrivacyPolicyUntilItIsAccepted)
+{
+    const QString question =
+        u"¿Has leído y aceptas las políticas de privacidad y condiciones de compra?"_s;
+    startAsGuest();
+    ASSERT_TRUE(QFile::remove(myapp().dataPath(u"privacy.txt"_s)));
+    open(routes::about);
+
+    tap(u"Volver"_s);
+    answer(u"Políticas"_s, question, u"LEER"_s);
+    expectScreen(routes::about);
+    EXPECT_FALSE(privacyAccepted(myapp()));
+
+    tap(u"Volver"_s);
+    answer(u"Políticas"_s, question, u"SI"_s);
+    expectScreen(routes::menu);
+
+    open(routes::about);
+    tap(u"Volver"_s);
+    expectScreen(routes::menu);
+}
+
+TEST_F(InformationTest, ContactAndEnquiriesLeadBackHome)
+{
+    startAsGuest();
+    open(routes::contacto);
+    expectPage(u"Contacto"_s);
+    screenshot(u"contact"_s);
+    tap(u"Volver"_s);
+    expectScreen(routes::menu);
+
+    open(routes::consultas);
+    tap(u"Volver"_s);
+    expectScreen(routes::menu);
+}
+
+} // namespace
+} // namespace vendora
