@@ -28,7 +28,7 @@ OverlayView {
             anchors.bottomMargin: panel.radius + (root.gridMode ? 0 : Theme.margin)
             anchors.fill: parent
             anchors.topMargin: Theme.space
-            spacing: Theme.spaceSmall
+            spacing: Theme.space
 
             RowLayout {
                 Layout.leftMargin: Theme.margin
