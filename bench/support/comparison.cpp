@@ -1,5 +1,7 @@
 #include "bench/support/comparison.h"
 
+#include <QLoggingCategory>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,11 +92,16 @@ bool compare(const Comparison& comparison)
     return true;
 }
 
-bool runComparisons()
+int runComparisons(int argc, char** argv)
 {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("vendora.info=false"));
     RatioTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
-    return table.allWithinLimits();
+    return table.allWithinLimits() ? 0 : 1;
 }
 
 } // namespace vendora

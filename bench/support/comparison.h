@@ -25,7 +25,8 @@ struct Comparison {
 /// Adds a figure to the table: `const bool registered = compare({...});` at namespace scope.
 bool compare(const Comparison& comparison);
 
-/// Runs the figures and prints their table; false when one is over its limit.
-bool runComparisons();
+/// Runs the figures that the command line asks for and prints their table. Gives the exit code,
+/// which is not 0 when one is over its limit.
+int runComparisons(int argc, char** argv);
 
 } // namespace vendora

@@ -59,6 +59,11 @@ double cartQuantity(const MyApp& myapp, const QString& article)
     return tidyQuantity(quantity);
 }
 
+int cartBadgeCount(const MyApp& myapp)
+{
+    return myapp.isLoggedIn() ? static_cast<int>(myapp.dbLineas.size()) : 0;
+}
+
 bool hasProducts(const MyApp& myapp)
 {
     return std::ranges::any_of(myapp.dbLineas,

@@ -22,6 +22,9 @@ const liniaCarrito* variantLineOf(const MyApp& myapp, const QString& article,
 /// How much of the article is bought, over all its lines.
 double cartQuantity(const MyApp& myapp, const QString& article);
 
+/// The number on the cart button: every line, gifts too; none for a guest.
+int cartBadgeCount(const MyApp& myapp);
+
 /// Whether some line has a quantity above 0.
 bool hasProducts(const MyApp& myapp);
 

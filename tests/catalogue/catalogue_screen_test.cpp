@@ -229,10 +229,10 @@ TEST_F(CatalogueTest, TheListStaysInPlaceThroughANewPageARedrawATurnAndASync)
         EXPECT_NEAR(findAll(u"Producto 211"_s).constFirst()->mapToItem(&list(), {}).y(), 0, 10);
     }
 
-    syncNumberedArticles(4);
+    syncNumberedArticles(3);
     screen().onRecordsReloaded();
     waitUntil([&] { return offset() == 0; });
-    EXPECT_THAT(texts(), Contains(u"Producto 004"_s));
+    EXPECT_THAT(texts(), Contains(u"Producto 003"_s));
     EXPECT_THAT(texts(), Not(Contains(u"Cargar más productos"_s)));
 }
 

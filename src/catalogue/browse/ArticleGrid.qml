@@ -17,7 +17,7 @@ GridView {
     readonly property int tilePictureHeight: Math.min(root.cellWidth - Theme.spaceSmall, 0.36 * root.pageHeight)
     readonly property int tileTextHeight: (Theme.phone ? 88 : 100) + (root.screen.showsStock ? 20 : 0)
     readonly property int listRowHeight: Theme.phone ? 84 : 96
-    readonly property int replenishmentRowHeight: root.wide ? root.listRowHeight + Theme.spaceSmall : 116
+    readonly property int replenishmentRowHeight: root.wide ? root.listRowHeight + Theme.spaceSmall : 104
     readonly property real offset: root.contentY - root.originY
     // The list row that is slid open; the list stands still meanwhile.
     property SwipeRow openRow: null
@@ -52,6 +52,7 @@ GridView {
     }
     function keepTopRow() {
         if (root.count > 0) {
+            root.closeOpenRow();
             root.resizing = true;
             root.later(root.restoreTopRow);
         }

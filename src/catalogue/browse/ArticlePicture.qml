@@ -12,15 +12,24 @@ Item {
     // Whether a tap on the picture is its own, rather than its row's.
     property bool tappable: true
 
-    Card {
-        anchors.fill: parent
-    }
     Picture {
         id: photo
 
         anchors.fill: parent
-        anchors.margins: Theme.spaceTiny
         objectName: "thumbnail"
+    }
+    // Rounds the picture's corners without a shader.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -border.width
+        border.color: Theme.surface
+        border.width: Theme.spaceTiny
+        color: "transparent"
+        radius: Theme.radius + border.width
+    }
+    Card {
+        anchors.fill: parent
+        color: "transparent"
     }
     TapArea {
         anchors.fill: parent

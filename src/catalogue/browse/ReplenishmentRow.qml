@@ -10,8 +10,10 @@ Item {
     required property articleRow article
     required property url picture
     required property CatalogueScreen screen
-    // With room, the stepper and the amount stand beside the texts; without, beneath the name.
+    // With room, the stepper and the amount stand side by side; without, one above the other.
     required property bool wide
+    // Fixed, so that a growing amount never moves the stepper from under the finger.
+    readonly property int amountWidth: root.wide ? 104 : 68
 
     ArticlePicture {
         id: frame
@@ -24,41 +26,40 @@ Item {
         width: frame.height
         x: Theme.space
     }
-    Column {
-        id: texts
+    ArticleName {
+        id: name
 
-        readonly property real besideStepper: stepper.x - texts.x
+        article: root.article
+        width: (root.wide ? stepper.x : amount.x) - name.x - Theme.spaceTiny
+        x: frame.x + frame.width + Theme.space
+        y: Math.round((root.height - name.height - details.height - (root.wide ? prices.height : stepper.height)) / 2) + (root.wide ? 0 : Theme.spaceTiny)
+    }
+    Row {
+        id: details
 
-        anchors.left: frame.right
-        anchors.leftMargin: Theme.space
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.hairline
+        anchors.left: name.left
+        anchors.top: name.bottom
+        spacing: Theme.spaceSmall
 
-        ArticleName {
-            article: root.article
-            width: root.wide ? texts.besideStepper : root.width - texts.x - Theme.space
+        CaptionText {
+            id: code
+
+            text: root.article.detail
+            width: Math.min(Math.ceil(code.implicitWidth), root.width / 3)
         }
-        Flow {
-            spacing: Theme.spaceTiny
-            width: texts.besideStepper
-
-            CaptionText {
-                id: code
-
-                text: root.article.detail
-                width: Math.min(Math.ceil(code.implicitWidth), texts.besideStepper)
-            }
-            StockTag {
-                availability: root.article.availability
-                text: root.article.stock
-            }
+        StockTag {
+            availability: root.article.availability
+            text: root.article.stock
         }
-        ArticlePrices {
-            article: root.article
-            priceSize: root.wide ? Theme.fontBody : Theme.fontCaption
-            visible: root.article.price !== ""
-            width: texts.besideStepper
-        }
+    }
+    ArticlePrices {
+        id: prices
+
+        anchors.left: name.left
+        anchors.right: stepper.left
+        article: root.article
+        priceSize: Theme.fontBody
+        y: details.y + details.height + (root.wide ? Theme.hairline : Math.round((stepper.height - prices.height) / 2))
     }
     QuantityStepper {
         id: stepper
@@ -66,8 +67,8 @@ Item {
         text: root.article.quantity
         textColor: root.article.inCart ? Theme.accent : Theme.textSecondary
         visible: root.article.stepper
-        x: (root.wide ? amount.x : root.width - Theme.spaceSmall) - stepper.width
-        y: root.wide ? (root.height - stepper.height) / 2 : amount.y - stepper.height
+        x: (root.wide ? root.width - root.amountWidth - Theme.space : root.width) - Theme.spaceSmall - stepper.width
+        y: root.wide ? (root.height - stepper.height) / 2 : details.y + details.height
 
         onDecrease: root.screen.decrease(root.article.code)
         onIncrease: root.screen.increase(root.article.code)
@@ -77,13 +78,12 @@ Item {
 
         color: root.article.inCart ? Theme.price : Theme.textDisabled
         fontSizeMode: Text.HorizontalFit
-        height: Theme.fontSubtitle + Theme.spaceTiny
-        horizontalAlignment: root.wide ? Text.AlignRight : Text.AlignHCenter
+        horizontalAlignment: Text.AlignRight
         minimumPixelSize: Theme.fontTiny
         text: root.article.amount
-        width: root.wide ? 2.5 * Theme.touchSize : stepper.width
-        x: root.width - amount.width - (root.wide ? Theme.margin : Theme.spaceSmall)
-        y: root.wide ? (root.height - amount.height) / 2 : root.height - amount.height - Theme.spaceSmall
+        width: root.amountWidth
+        x: root.width - amount.width - Theme.space
+        y: root.wide ? (root.height - amount.height) / 2 : name.y
     }
     Divider {
         anchors.bottom: parent.bottom

@@ -63,10 +63,7 @@ void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg
 {
     const liniaCarrito* line = firstLineOf(myapp, row.code);
     const QString unit = line ? line->unidadmedida : article.unidadmedida;
-    const QString unitText =
-        unit.isEmpty()
-            ? article.descripcion
-            : Dlookup(myapp, "descripcion", "unidadmedida", "codigo = ?", {unit}).toText();
+    const QString unitText = unit.isEmpty() ? article.descripcion : unitDescription(myapp, unit);
 
     row.detail = withDetail(row.code, unit);
     row.quantity = plainNumber(line ? line->Cantidad : 0);

@@ -2,7 +2,6 @@
 
 #include "core/favourites/favourites.h"
 #include "core/helpers/lookups.h"
-#include "pricing/cart_figures.h"
 #include "pricing/promotions.h"
 #include "pricing/sales.h"
 
@@ -160,8 +159,7 @@ void CatalogueScreen::tapPicture(const QString& code)
 
 void CatalogueScreen::openSheet(const QString& code)
 {
-    if (myapp.dbCliente.isBlocked()) {
-        myapp.ui.alert({.title = u"Estado"_s, .message = myapp.settings.txtClienteBloqueado});
+    if (!confirmNotBlocked(myapp)) {
         return;
     }
     const liniaCarrito* line = firstLineOf(myapp, code);

@@ -3,6 +3,7 @@
 #include "catalogue/browse/catalogue_model.h"
 #include "catalogue/browse/row_sales.h"
 #include "core/screens/app_screen.h"
+#include "pricing/cart_figures.h"
 
 namespace vendora {
 
@@ -24,7 +25,7 @@ public:
     CatalogueModel* rows() { return &m_rows; }
     bool showsStock() const { return !myapp.settings.TipoStock.isEmpty(); }
     bool loggedIn() const { return myapp.isLoggedIn(); }
-    int cartLines() const { return loggedIn() ? static_cast<int>(myapp.dbLineas.size()) : 0; }
+    int cartLines() const { return cartBadgeCount(myapp); }
     bool filterBarShown() const { return m_filterBarShown; }
 
     // The bars.

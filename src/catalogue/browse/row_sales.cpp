@@ -8,19 +8,6 @@
 
 namespace vendora {
 
-namespace {
-
-bool confirmStock(MyApp& myapp, const Stock& stock, double quantity)
-{
-    if (stockAllows(myapp, stock, quantity)) {
-        return true;
-    }
-    myapp.ui.alert({.title = u"Añadir"_s, .message = u"Producto no disponible"_s});
-    return false;
-}
-
-} // namespace
-
 double steppedQuantity(const articleCataleg& article, double quantity, StepDirection direction)
 {
     const double step = quantityStep(article.cant_defecto);
@@ -32,7 +19,7 @@ double steppedQuantity(const articleCataleg& article, double quantity, StepDirec
 
 bool addFromList(MyApp& myapp, const articleCataleg& article, double quantity)
 {
-    if (!confirmStock(myapp, stockOf(myapp, article.codic_article), quantity)) {
+    if (!confirmStockAllows(myapp, article.codic_article, quantity)) {
         return false;
     }
     const resultatVenta sale{.article = article.codic_article,
@@ -52,7 +39,7 @@ void replenish(MyApp& myapp, const articleCataleg& article, StepDirection direct
                              .cantidad = up ? stepUp(quantity, step) : stepDown(quantity, step),
                              .unidadmedida = line ? line->unidadmedida : article.unidadmedida};
 
-    if (up && !(confirmStock(myapp, stockOf(myapp, article), sale.cantidad) &&
+    if (up && !(confirmStockAllows(myapp, sale.article, sale.cantidad) &&
                 myapp.hooks.PreSaveProd(sale))) {
         return;
     }

@@ -45,4 +45,12 @@ bool ControlPagos(MyApp& myapp)
                    {localDate(myapp.platform.clock), myapp.dbCliente.codic_client});
 }
 
+bool confirmNotBlocked(MyApp& myapp)
+{
+    if (myapp.dbCliente.isBlocked()) {
+        myapp.ui.alert({.title = u"Estado"_s, .message = myapp.settings.txtClienteBloqueado});
+    }
+    return !myapp.dbCliente.isBlocked();
+}
+
 } // namespace vendora

@@ -26,4 +26,7 @@ bool hasSubcategories(MyApp& myapp, const QString& category);
 /// Whether the current customer is free of unpaid receipts that are overdue.
 bool ControlPagos(MyApp& myapp);
 
+/// Whether the current customer may buy; a blocked one is told why not.
+bool confirmNotBlocked(MyApp& myapp);
+
 } // namespace vendora

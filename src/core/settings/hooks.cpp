@@ -1,5 +1,6 @@
 #include "core/settings/hooks.h"
 
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "platform/console.h"
 
@@ -9,11 +10,7 @@ namespace {
 bool customerMayBuy(MyApp& myapp)
 {
     qCInfo(console) << "PreSaveProd";
-    if (!myapp.dbCliente.isBlocked()) {
-        return true;
-    }
-    myapp.ui.alert({.title = u"Estado"_s, .message = myapp.settings.txtClienteBloqueado});
-    return false;
+    return confirmNotBlocked(myapp);
 }
 
 bool acceptOrder()
