@@ -3,6 +3,7 @@
 #include "shell/chooser/chooser_overlay.h"
 #include "shell/home/home_screen.h"
 #include "shell/information/about_screen.h"
+#include "shell/side_menu/side_menu_overlay.h"
 #include "shell/text_input/text_input_overlay.h"
 #include "ui/navigation/screen_manager.h"
 
@@ -16,6 +17,7 @@ void addShellScreens(ScreenManager& screens, MyApp& myapp)
     screens.add<InformationScreen>(routes::consultas, "Vendora/Shell/EnquiriesView.qml", myapp);
     screens.add<ChooserOverlay>(routes::popup, "Vendora/Shell/ChooserView.qml", myapp);
     screens.add<TextInputOverlay>(routes::popupText, "Vendora/Shell/TextInputView.qml", myapp);
+    screens.add<SideMenuOverlay>(routes::settings, "Vendora/Shell/SideMenuView.qml", myapp);
 }
 
 } // namespace vendora

@@ -102,6 +102,9 @@ private:
         if (!userHasChanged()) {
             recordStamp(m_myapp, m_archive, m_stamp);
         }
+        if (m_rules.picturesInstalled) {
+            m_rules.picturesInstalled();
+        }
         fetchNext();
     }
 

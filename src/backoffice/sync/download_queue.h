@@ -18,6 +18,8 @@ struct QueueRules {
     std::chrono::milliseconds sqlLinesDelay{0};
     /// Imports the payload; false leaves the archive due.
     std::function<bool(SyncPayload)> import;
+    /// Runs, when set, after each archive of pictures has been installed.
+    std::function<void()> picturesInstalled;
     /// Runs when nothing is left to do.
     std::function<void()> finished = [] {};
 };

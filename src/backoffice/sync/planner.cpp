@@ -49,10 +49,12 @@ void DescargarSN(MyApp& myapp, std::function<void()> onReloaded)
         return;
     }
     planDownloads(myapp);
-    const auto import = [&myapp, onReloaded = std::move(onReloaded)](SyncPayload payload) {
+    const auto import = [&myapp, onReloaded](SyncPayload payload) {
         return importAndReload(myapp, payload, onReloaded);
     };
-    BaixaFitxers(myapp, {.sqlLinesDelay = 200ms, .import = import});
+    BaixaFitxers(
+        myapp,
+        {.sqlLinesDelay = 200ms, .import = import, .picturesInstalled = std::move(onReloaded)});
 }
 
 } // namespace vendora

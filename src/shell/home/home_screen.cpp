@@ -9,7 +9,6 @@ namespace vendora {
 
 namespace {
 
-constexpr Transition kForward{Effect::SlideLeft, 150ms};
 constexpr int kTallScreenPixels = 1500;
 
 std::optional<CatalogueFilter> filterOf(const Feature& feature)

@@ -42,6 +42,7 @@ public:
     void validateUser(const std::optional<resultatValidacio>& result) override;
     void popupSelect(const std::optional<resultatSeleccio>& result) override;
     void resumeSearch(const resultatCerca& result) override;
+    void resumeSettings(const std::optional<resultatOpcio>& result) override;
     void onRecordsReloaded() override { Refresh(); }
 
 signals:
@@ -54,6 +55,8 @@ protected:
     void onRotate() override { Refresh(); }
 
 private:
+    static constexpr Transition kForward{Effect::SlideLeft, 150ms};
+
     /// Reads the pictures, the cart and the documents flag again.
     void Refresh();
 
@@ -65,6 +68,8 @@ private:
     void follow(const Feature& feature);
     void openCategory(const QString& category);
     void browseSelectedCategory();
+    void carryOut(const resultatOpcio& choice);
+    void showQueryAnswer(const QString& answer);
 
     Carousel m_carousel;
     FeatureModel m_tiles;
