@@ -93,7 +93,10 @@ void Application::startTimers()
         every(kSessionTick, [this] { addSessionTime(m_myapp); });
         every(10min, [this] { EnviaStatS(m_myapp); });
     }
-    every(1h, [this] { DescargarSN(m_myapp, [this] { announceReload(); }); });
+    every(1h, [this] {
+        const auto announce = [this] { announceReload(); };
+        DescargarSN(m_myapp, announce, announce);
+    });
 }
 
 void Application::announceReload()

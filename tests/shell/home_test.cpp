@@ -6,6 +6,7 @@
 #include "support/rig/item_search.h"
 
 #include <QImage>
+#include <QQuickWindow>
 #include <QTest>
 
 namespace vendora {
@@ -181,7 +182,7 @@ TEST_F(HomeTest, TheBadgeFollowsTheLogoutAndTheNextLogin)
     expectOverlay(routes::validateuser);
     type(u"Usuario"_s, sample::kPlain.code);
     type(u"Contraseña"_s, sample::kPlain.password);
-    tap(u"INICIAR SESIÓN"_s);
+    pressKey(Qt::Key_Return);
     expectScreen(routes::menu);
     EXPECT_EQ(badge(), 3);
     screenshot(u"home-customer"_s);

@@ -43,18 +43,18 @@ bool importAndReload(MyApp& myapp, SyncPayload payload, const std::function<void
 
 } // namespace
 
-void DescargarSN(MyApp& myapp, std::function<void()> onReloaded)
+void DescargarSN(MyApp& myapp, std::function<void()> onReloaded, std::function<void()> onPictures)
 {
     if (myapp.downloads.queueRunning || !CheckInternet(myapp)) {
         return;
     }
     planDownloads(myapp);
-    const auto import = [&myapp, onReloaded](SyncPayload payload) {
+    const auto import = [&myapp, onReloaded = std::move(onReloaded)](SyncPayload payload) {
         return importAndReload(myapp, payload, onReloaded);
     };
     BaixaFitxers(
         myapp,
-        {.sqlLinesDelay = 200ms, .import = import, .picturesInstalled = std::move(onReloaded)});
+        {.sqlLinesDelay = 200ms, .import = import, .picturesInstalled = std::move(onPictures)});
 }
 
 } // namespace vendora

@@ -24,8 +24,8 @@ public:
     /// Called only after a choice.
     virtual void resumeSearch(const resultatCerca& /*result*/) {}
 
-    /// A background sync has replaced the cached records and may have re-priced the cart. Hidden
-    /// screens hear of it too.
+    /// A background sync has replaced the cached records or pictures, and may have re-priced the
+    /// cart. Hidden screens hear of it too.
     virtual void onRecordsReloaded() {}
 
 protected:
