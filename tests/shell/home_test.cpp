@@ -1,3 +1,4 @@
+#include "backoffice/access/remembered_login.h"
 #include "core/device/device_files.h"
 #include "platform/files/files.h"
 #include "pricing/cart.h"
@@ -93,6 +94,28 @@ TEST_F(HomeTest, TheTourWaitsForTheLoginOverlayToClose)
     expectWelcome();
 }
 
+TEST_F(HomeTest, TheTourFollowsTheReadingOfThePolicy)
+{
+    start();
+    answerPrivacy(u"LEER"_s);
+    expectScreen(routes::about);
+    EXPECT_FALSE(privacyAccepted(myapp()));
+    tap(u"Volver"_s);
+    answerPrivacy(u"SI"_s);
+    expectScreen(routes::menu);
+    expectWelcome();
+}
+
+TEST_F(HomeTest, ACustomerIsNotOfferedToLogIn)
+{
+    start();
+    SetRememberedLogin(myapp(), {sample::kPlain.code, sample::kPlain.password});
+    answerPrivacy(u"SI"_s);
+    expectWelcome();
+    advance(2s);
+    EXPECT_FALSE(sees(u"Iniciar sesión"_s));
+}
+
 TEST_F(HomeTest, TheCarouselTurnsByItselfAndSettlesOnTheNearestPage)
 {
     startAsGuest();
@@ -114,6 +137,8 @@ TEST_F(HomeTest, TheCarouselTurnsByItselfAndSettlesOnTheNearestPage)
              {-qRound(stride * share), 0});
     };
 
+    swipeBy(-0.4);
+    EXPECT_FALSE(stage().busyIndicator().isUp()) << "a swipe beyond the end is no tap";
     swipeBy(0.4);
     expectAtRestOn(0);
     swipeBy(0.9);
@@ -183,6 +208,7 @@ TEST_F(HomeTest, TheBadgeFollowsTheLogoutAndTheNextLogin)
     type(u"Usuario"_s, sample::kPlain.code);
     type(u"Contraseña"_s, sample::kPlain.password);
     pressKey(Qt::Key_Return);
+    answer(u"Validación"_s, u"¿Quiere recordar el usuario y contraseña?"_s, u"Cancelar"_s);
     expectScreen(routes::menu);
     EXPECT_EQ(badge(), 3);
     screenshot(u"home-customer"_s);

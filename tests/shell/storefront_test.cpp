@@ -134,12 +134,28 @@ TEST_F(StorefrontTest, UsualProductsAreForCustomersAndForTilesOnly)
 TEST_F(StorefrontTest, EveryTapIsRecordedAsAUsageEvent)
 {
     myapp.settings.nomEmpresa = u"Dunor"_s;
+    myapp.session = u"20260305090702"_s;
     offer(u"W"_s);
     home.openHighlight(0);
     home.openTile(0);
     EXPECT_THAT(myapp.dbConn.select("SELECT TIPO || ' ' || CODIGO FROM USER_STATS", {},
                                     [](const SqlRow& row) { return row.text(0); }),
                 ElementsAre(u"HIG X"_s, u"DES X"_s));
+}
+
+TEST_F(StorefrontTest, TheToolbarOpensItsScreensAfresh)
+{
+    myapp.usuario = u"1001"_s;
+    home.showCart();
+    EXPECT_EQ(app.ui.screen, routes::finpedido.name());
+    EXPECT_FALSE(app.ui.navigations.back().parameters.has_value()) << "a key would name a document";
+    home.showDocuments();
+    EXPECT_EQ(app.ui.screen, routes::docscomerciales.name());
+    home.showUsualProducts();
+    app.device.time.advance(150ms);
+    EXPECT_EQ(std::any_cast<CatalogueParameters>(app.ui.navigations.back().parameters).tipofiltro,
+              CatalogueFilter::habituales);
+    EXPECT_EQ(app.ui.hiddenRemovals, 3);
 }
 
 TEST_F(StorefrontTest, SearchResultsAndFavouritesListsLeadToTheCatalogue)

@@ -51,7 +51,9 @@ Column {
     Flickable {
         id: strip
 
-        boundsBehavior: Flickable.StopAtBounds
+        // Were it not followed, a swipe beyond either end would count as a tap.
+        boundsBehavior: Flickable.DragOverBounds
+        boundsMovement: Flickable.StopAtBounds
         contentWidth: Math.max(strip.width, pages.width + 2 * Theme.margin)
         flickableDirection: Flickable.HorizontalFlick
         height: Math.round(root.pageWidth * root.aspect)

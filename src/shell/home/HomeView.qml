@@ -27,7 +27,8 @@ ScreenView {
             HighlightCarousel {
                 carousel: root.screen.carousel
                 gap: root.gap
-                maximumPageHeight: Math.max(0.42 * pane.height, Theme.dialogWidth * 0.6, pane.width < pane.height ? pane.height : 0)
+                // On its side, the screen still shows where the tiles begin.
+                maximumPageHeight: root.width > root.height ? pane.height * (Theme.phone ? 0.6 : 0.42) : pane.height
                 visible: root.screen.carousel.pages.count > 0
                 width: pane.width
 
