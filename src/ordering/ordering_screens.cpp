@@ -2,6 +2,8 @@
 
 #include "ordering/calculator/calculator_overlay.h"
 #include "ordering/cart/cart_screen.h"
+#include "ordering/payment/card_page_screen.h"
+#include "ordering/payment/payment_method_screen.h"
 #include "ordering/sale/sale_overlay.h"
 #include "ui/navigation/screen_manager.h"
 
@@ -13,6 +15,9 @@ void addOrderingScreens(ScreenManager& screens, MyApp& myapp)
                                    myapp);
     screens.add<SaleOverlay>(routes::popVenta, "Vendora/Ordering/SaleView.qml", myapp);
     screens.add<CartScreen>(routes::finpedido, "Vendora/Ordering/CartView.qml", myapp);
+    screens.add<PaymentMethodScreen>(routes::pagoPedido, "Vendora/Ordering/PaymentMethodView.qml",
+                                     myapp);
+    screens.add<CardPageScreen>(routes::pagoWeb, "Vendora/Ordering/CardPageView.qml", myapp);
 }
 
 } // namespace vendora

@@ -1,6 +1,7 @@
 #include "backoffice/access/session_start.h"
 
 #include "backoffice/uploads/push_token.h"
+#include "backoffice/uploads/receipt_payment.h"
 #include "backoffice/uploads/statistics.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
@@ -47,6 +48,9 @@ void IniciaSessio(MyApp& myapp, bool imported)
     }
     openUsageSession(myapp);
     sendPushToken(myapp);
+    if (myapp.isLoggedIn()) {
+        resendReceiptPayments(myapp);
+    }
 }
 
 } // namespace vendora

@@ -5,6 +5,7 @@
 #include "backoffice/sync/download_queue.h"
 #include "backoffice/sync/sql_lines.h"
 #include "backoffice/sync/sync_database.h"
+#include "backoffice/uploads/receipt_payment.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
 #include "pricing/cart.h"
@@ -48,6 +49,7 @@ void DescargarSN(MyApp& myapp, std::function<void()> onReloaded, std::function<v
     if (myapp.downloads.queueRunning || !CheckInternet(myapp)) {
         return;
     }
+    resendReceiptPayments(myapp);
     planDownloads(myapp);
     const auto import = [&myapp, onReloaded = std::move(onReloaded)](SyncPayload payload) {
         return importAndReload(myapp, payload, onReloaded);

@@ -1,6 +1,7 @@
 #include "core/database/loaders.h"
 
 #include "core/database/catalogue_reader.h"
+#include "core/device/receipt_outbox.h"
 #include "core/helpers/article_files.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
@@ -108,6 +109,10 @@ void ReadCobros(MyApp& myapp)
                        .num_cobro = row.text(8),
                        .efecto = row.text(9)};
     });
+    for (const UndeliveredPayment& payment : undeliveredPayments(myapp)) {
+        std::erase_if(myapp.dbRecibos,
+                      [&](const Receipt& receipt) { return payment.settles(receipt); });
+    }
 }
 
 std::vector<CommercialDocument> ReadDocsComerciales(MyApp& myapp)

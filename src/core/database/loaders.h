@@ -22,7 +22,7 @@ void ReadCapPromociones(MyApp& myapp);
 /// `dbHistorico`: the back office's documents and the orders sent from here, newest first.
 void ReadHistorico(MyApp& myapp);
 
-/// `dbRecibos`: every receipt, latest due date first.
+/// `dbRecibos`: every receipt but those paid on this device, latest due date first.
 void ReadCobros(MyApp& myapp);
 
 /// The commercial documents in table order; nothing is cached.

@@ -4,8 +4,9 @@
 #include "backoffice/uploads/send_order.h"
 #include "core/helpers/format_number.h"
 #include "core/myapp.h"
-#include "core/screens/routes.h"
 #include "ordering/checkout/stock_check.h"
+#include "ordering/payment/card_payment.h"
+#include "ordering/payment/gateway.h"
 #include "pricing/cart_figures.h"
 #include "pricing/paid_mark.h"
 #include "pricing/stock.h"
@@ -22,22 +23,6 @@ bool isStockCheckDue(const MyApp& myapp)
 {
     return !myapp.stockRevisado && myapp.settings.RevisarStockOnline &&
            !myapp.settings.HostKvController.isEmpty();
-}
-
-bool takesCardPayments(const Settings& settings)
-{
-    return settings.PagoTPVPedido && !settings.FUC.isEmpty() && !settings.claveTPV.isEmpty() &&
-           !settings.urlTPV.isEmpty() && !settings.terminalTPV.isEmpty();
-}
-
-void openCardPage(MyApp& myapp)
-{
-    const QString time = myapp.platform.clock.now().toString(u"HHmmss");
-    myapp.ui.removeScreen(routes::pagoWeb.name());
-    myapp.ui.gotoScreen(routes::pagoWeb, {Effect::Fade, 200ms},
-                        {.document = u"%1_%2_%3"_s.arg(myapp.num_Pedido, time, myapp.usuario),
-                         .amount = myapp.dbCabecera.Importe_total,
-                         .tipo = PaymentSubject::pedido});
 }
 
 } // namespace
@@ -177,7 +162,7 @@ void Checkout::handOn()
     const bool unpaid = !isOrderPaid(myapp);
     if (unpaid && !settings.FormPreGuardar.isEmpty()) {
         myapp.ui.changeScreen(settings.FormPreGuardar, {Effect::SlideLeft, 200ms});
-    } else if (unpaid && takesCardPayments(settings)) {
+    } else if (unpaid && settings.PagoTPVPedido && hasGateway(settings)) {
         offerCardPayment();
     } else {
         send();
@@ -193,7 +178,7 @@ void Checkout::offerCardPayment()
                 return;
             }
             if (answer == 0) {
-                openCardPage(myapp);
+                payOrder(myapp, myapp.num_Pedido + attemptSuffix(myapp));
             } else {
                 send();
             }

@@ -1,0 +1,90 @@
+#include "backoffice/uploads/receipt_payment.h"
+
+#include "backoffice/link/transfers.h"
+#include "backoffice/uploads/script.h"
+#include "core/database/loaders.h"
+#include "core/device/receipt_outbox.h"
+#include "core/helpers/article_files.h"
+#include "core/helpers/dates.h"
+#include "core/helpers/lookups.h"
+#include "core/myapp.h"
+#include "platform/files/files.h"
+
+namespace vendora {
+namespace {
+
+QByteArray paymentScript(const Receipt& receipt, const QString& customer, QDate today)
+{
+    const QString date = sqlText(dateAsDB(today));
+    Script script;
+    script.add(u"UPDATE CAPCOBROS SET LIQUIDADA=1,IMPORTE_PENDIENTE=0 WHERE NUM_FACTURA=%1"
+               " AND SERIE=%2 AND EFECTO=%3 AND FECHA_COBRO=%4"_s.arg(
+                   sqlNumber(receipt.num_factura), sqlText(receipt.serie),
+                   sqlNumber(receipt.efecto), date));
+    script.addInsert("MOVCOBROS", {{"SERIE", sqlText(receipt.serie)},
+                                   {"NUM_FACTURA", sqlNumber(receipt.num_factura)},
+                                   {"EFECTO", sqlNumber(receipt.efecto)},
+                                   {"SERIE_COBRO", sqlText(receipt.serie_cobro)},
+                                   {"NUM_COBRO", sqlNumber(receipt.num_cobro)},
+                                   {"EFECTO_MOVIMIENTO", sqlNumber(1)},
+                                   {"IMPORTE", sqlNumber(receipt.Importe_pendiente)},
+                                   {"FECHA", date},
+                                   {"CODIC_CLIENT", sqlText(customer)},
+                                   {"TIPODOCUMENTO", sqlText(u"F"_s)},
+                                   {"FORMA_PAGO", sqlText(receipt.forma_pago)},
+                                   {"FECHA_COBRO", date}});
+    return script.content();
+}
+
+/// Safe also when a sync has brought the receipt back since it was paid.
+bool deleteReceipt(MyApp& myapp, const UndeliveredPayment& payment)
+{
+    return myapp.dbConn.execute("DELETE FROM CapCobros WHERE ifnull(num_factura, '') || '' = ?"
+                                " AND ifnull(serie, '') = ? AND ifnull(efecto, '') || '' = ?",
+                                {payment.num_factura, payment.serie, payment.efecto});
+}
+
+Transfer deliver(MyApp& myapp, const UndeliveredPayment& payment)
+{
+    // First, so that no kill leaves a receipt on offer whose payment is no longer waiting.
+    deleteReceipt(myapp, payment);
+    const QString copy = myapp.platform.folders.documents + u'/' + payment.fileName;
+    Transfer transfer = sendFile(myapp, payment.script, copy, u"docs/"_s + payment.fileName);
+    if (transfer.isDone()) {
+        forgetUndelivered(myapp, payment);
+    }
+    // The customer's own record of the payment.
+    writeFile(copy, payment.script);
+    return transfer;
+}
+
+} // namespace
+
+void Cobrar(MyApp& myapp, const Receipt& receipt)
+{
+    const QDateTime now = myapp.platform.clock.now();
+    const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
+    const UndeliveredPayment payment{
+        .fileName = u"brelvanta_%1_%2.dll"_s.arg(ReplaceCodiArticle(customer), stampOf(now)),
+        .script = paymentScript(receipt, customer, now.date()),
+        .num_factura = receipt.num_factura,
+        .serie = receipt.serie,
+        .efecto = receipt.efecto,
+    };
+    keepUndelivered(myapp, payment);
+    if (const Transfer transfer = deliver(myapp, payment); !transfer.isDone()) {
+        myapp.ui.alert({myapp.settings.nomEmpresa, u"Archivo error "_s + transfer.error});
+    }
+    ReadCobros(myapp);
+}
+
+void resendReceiptPayments(MyApp& myapp)
+{
+    for (const UndeliveredPayment& payment : undeliveredPayments(myapp)) {
+        if (!deliver(myapp, payment).isDone()) {
+            return;
+        }
+    }
+}
+
+} // namespace vendora

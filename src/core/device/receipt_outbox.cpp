@@ -1,0 +1,57 @@
+#include "core/device/receipt_outbox.h"
+
+#include "core/myapp.h"
+#include "platform/files/files.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vendora {
+namespace {
+
+/// Among the documents, which the system never clears to make room as it does a cache.
+QDir outbox(const MyApp& myapp)
+{
+    return {myapp.platform.folders.documents + u"/undelivered"_s};
+}
+
+QString entryOf(const MyApp& myapp, const UndeliveredPayment& payment)
+{
+    return outbox(myapp).filePath(payment.fileName + u".json"_s);
+}
+
+} // namespace
+
+bool keepUndelivered(const MyApp& myapp, const UndeliveredPayment& payment)
+{
+    const QJsonObject entry{{u"script"_s, QString::fromUtf8(payment.script)},
+                            {u"num_factura"_s, payment.num_factura},
+                            {u"serie"_s, payment.serie},
+                            {u"efecto"_s, payment.efecto}};
+    return QDir().mkpath(outbox(myapp).path()) &&
+           writeFile(entryOf(myapp, payment), QJsonDocument(entry).toJson());
+}
+
+void forgetUndelivered(const MyApp& myapp, const UndeliveredPayment& payment)
+{
+    QFile::remove(entryOf(myapp, payment));
+}
+
+std::vector<UndeliveredPayment> undeliveredPayments(const MyApp& myapp)
+{
+    std::vector<UndeliveredPayment> payments;
+    for (const QFileInfo& file : outbox(myapp).entryInfoList({u"*.json"_s}, QDir::Files)) {
+        const auto entry = QJsonDocument::fromJson(readFile(file.filePath()).value_or(""));
+        if (entry.isObject()) {
+            payments.push_back({.fileName = file.completeBaseName(),
+                                .script = entry[u"script"].toString().toUtf8(),
+                                .num_factura = entry[u"num_factura"].toString(),
+                                .serie = entry[u"serie"].toString(),
+                                .efecto = entry[u"efecto"].toString()});
+        }
+    }
+    return payments;
+}
+
+} // namespace vendora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QUrl>
+
+namespace vendora {
+
+struct CardPaymentParameters;
+struct Settings;
+
+/// Whether the edition has all that the card gateway asks for.
+bool hasGateway(const Settings& settings);
+
+/// The address of the gateway's first page. It holds the merchant key: never print or store it.
+QUrl paymentAddress(const Settings& settings, const CardPaymentParameters& payment);
+
+enum class GatewayOutcome { None, Paid, Refused };
+
+/// What an address that the card page is asked to load says about the payment. Only the result
+/// page on the gateway's own host says anything.
+GatewayOutcome gatewayOutcome(const Settings& settings, const QString& address);
+
+} // namespace vendora
