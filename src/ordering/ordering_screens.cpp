@@ -2,6 +2,7 @@
 
 #include "ordering/calculator/calculator_overlay.h"
 #include "ordering/cart/cart_screen.h"
+#include "ordering/delivery/delivery_overlay.h"
 #include "ordering/payment/card_page_screen.h"
 #include "ordering/payment/payment_method_screen.h"
 #include "ordering/sale/sale_overlay.h"
@@ -15,6 +16,10 @@ void addOrderingScreens(ScreenManager& screens, MyApp& myapp)
                                    myapp);
     screens.add<SaleOverlay>(routes::popVenta, "Vendora/Ordering/SaleView.qml", myapp);
     screens.add<CartScreen>(routes::finpedido, "Vendora/Ordering/CartView.qml", myapp);
+    screens.add<DeliveryOverlay>(routes::entrega, "Vendora/Ordering/DeliveryView.qml", myapp);
+    static constexpr auto kOlderForm = DeliveryOverlay::Form::Card;
+    screens.add<DeliveryOverlay>(routes::entrega_COPIASEGURIDAD,
+                                 "Vendora/Ordering/DeliveryCardView.qml", myapp, kOlderForm);
     screens.add<PaymentMethodScreen>(routes::pagoPedido, "Vendora/Ordering/PaymentMethodView.qml",
                                      myapp);
     screens.add<CardPageScreen>(routes::pagoWeb, "Vendora/Ordering/CardPageView.qml", myapp);

@@ -6,8 +6,9 @@
 
 namespace vendora {
 
-AppTest::AppTest()
-    : deviceName(qEnvironmentVariable("VENDORA_DEVICE", deviceProfileNames().constFirst()))
+AppTest::AppTest(const QString& edition)
+    : deviceName(qEnvironmentVariable("VENDORA_DEVICE", deviceProfileNames().constFirst())),
+      backOffice(edition)
 {
 }
 

@@ -16,7 +16,8 @@ namespace vendora {
 /// that any test's screenshots can be taken on every device.
 class AppTest : public testing::Test, public UiDriver {
 protected:
-    AppTest();
+    /// `edition` names a file of editions/ that is laid over the embedded one.
+    explicit AppTest(const QString& edition = {});
 
     /// Starts the app, or starts it again on the same device, and waits for the landing screen.
     void start();
