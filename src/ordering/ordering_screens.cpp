@@ -1,8 +1,11 @@
 #include "ordering/ordering_screens.h"
 
+#include "ordering/account/history_screen.h"
+#include "ordering/account/receipts_screen.h"
 #include "ordering/calculator/calculator_overlay.h"
 #include "ordering/cart/cart_screen.h"
 #include "ordering/delivery/delivery_overlay.h"
+#include "ordering/documents/documents_screen.h"
 #include "ordering/payment/card_page_screen.h"
 #include "ordering/payment/payment_method_screen.h"
 #include "ordering/sale/sale_overlay.h"
@@ -23,6 +26,13 @@ void addOrderingScreens(ScreenManager& screens, MyApp& myapp)
     screens.add<PaymentMethodScreen>(routes::pagoPedido, "Vendora/Ordering/PaymentMethodView.qml",
                                      myapp);
     screens.add<CardPageScreen>(routes::pagoWeb, "Vendora/Ordering/CardPageView.qml", myapp);
+
+    screens.add<ReceiptsScreen>(routes::cobros, "Vendora/Ordering/RecordListView.qml", myapp);
+    screens.add<HistoryScreen>(routes::docshistory, "Vendora/Ordering/RecordListView.qml", myapp);
+    screens.add<DocumentsScreen>(routes::docscomerciales, "Vendora/Ordering/DocumentsView.qml",
+                                 myapp);
+    screens.add<DocumentViewerScreen>(routes::documentosweb,
+                                      "Vendora/Ordering/DocumentViewerView.qml", myapp);
 }
 
 } // namespace vendora

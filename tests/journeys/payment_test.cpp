@@ -14,6 +14,7 @@ namespace {
 using testing::SizeIs;
 
 const QString kCompany = u"Marisol Hostelería"_s;
+const QString kInvoice = u"FACTURA  A  2601"_s;
 const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 const QString kNotSent =
     u"Por problemas técnicos el pedido no ha podido ser enviado. Por favor, inténtelo de nuevo más "
@@ -83,6 +84,20 @@ protected:
         answer(kCompany, kNotSent);
         answer("Pago", "Pago realizado", "Continuar");
         backOffice.refuseUploads(false);
+    }
+
+    void payInvoice(double level)
+    {
+        tap("Menú");
+        tap("Mis pagos pendientes");
+        screenshot("receipts");
+        tap(kInvoice);
+        tap("Pagar el recibo");
+        expectScreen(routes::pagoWeb);
+        // A sync during the payment puts another receipt first.
+        sql("INSERT INTO CapCobros (num_factura, serie, fechavto) VALUES (1, 'Z', 20990101)");
+        ReadCobros(myapp());
+        pressOnGateway(level);
     }
 
     /// A column of the header that the back office gets by running the one uploaded order.
@@ -182,6 +197,59 @@ TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
     EXPECT_EQ(sent("fecha_envio"), "20260307");
     EXPECT_EQ(sent("clave_visita"), "PAGO AL CONTADO");
     EXPECT_EQ(sent("facturat"), 0);
+}
+
+TEST_F(PaymentTest, AReceiptIsPaidByCardAndItsScriptUploaded)
+{
+    payInvoice(sample::kPayButtonLevel);
+    answer("Pago", "Pago realizado", "Continuar");
+    expectScreen(routes::cobros);
+    EXPECT_FALSE(sees(kInvoice));
+
+    EXPECT_THAT(charges().filter(QRegularExpression(R"(IDP=A_2601_\d{6}_1001&amount=11000&)")),
+                SizeIs(1));
+    const QString name = backOffice.uploads("docs").value(0);
+    EXPECT_THAT(name.toStdString(), testing::MatchesRegex("brelvanta_1001_20260305[0-9]{6}\\.dll"));
+    EXPECT_EQ(backOffice.readUpload("docs", name).toStdString(),
+              "UPDATE CAPCOBROS SET LIQUIDADA=1,IMPORTE_PENDIENTE=0 WHERE NUM_FACTURA=2601 AND "
+              "SERIE='A' AND EFECTO=1 AND FECHA_COBRO='20260305'\r\n"
+              "INSERT INTO MOVCOBROS (SERIE,NUM_FACTURA,EFECTO,SERIE_COBRO,NUM_COBRO,"
+              "EFECTO_MOVIMIENTO,IMPORTE,FECHA,CODIC_CLIENT,TIPODOCUMENTO,FORMA_PAGO,FECHA_COBRO) "
+              "VALUES ('A',2601,1,'R',2601,1,110,'20260305','1001','F','REC','20260305')\r\n");
+}
+
+TEST_F(PaymentTest, AnUndeliveredReceiptPaymentIsSentLaterAndNeverOfferedAgain)
+{
+    backOffice.refuseUploads();
+    payInvoice(sample::kPayButtonLevel);
+    EXPECT_TRUE(stage().alerts().message().startsWith("Archivo error "));
+    tap("Aceptar");
+
+    // The next start imports the receipt again, as the back office still lists it.
+    savefiledownload(myapp(), StampLine::Sync, "0");
+    logIn();
+    DescargarSN(myapp());
+    myapp().ui.gotoScreen(routes::cobros, {});
+    expectScreen(routes::cobros);
+    EXPECT_FALSE(sees(kInvoice));
+
+    backOffice.refuseUploads(false);
+    logIn();
+    logIn();
+    const QStringList attempts = backOffice.ftpRequests().filter("STOR docs/");
+    EXPECT_THAT(attempts, testing::AllOf(SizeIs(4), testing::Each(attempts.value(0))));
+    EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
+}
+
+TEST_F(PaymentTest, ARefusedReceiptPaymentLeavesAPaidOrderPaid)
+{
+    payOrderThatCannotBeSent();
+    myapp().ui.gotoScreen(routes::menu, {});
+    payInvoice(sample::kRefuseButtonLevel);
+    answer("Pago", "No se ha realizado el pago", "Continuar");
+    expectScreen(routes::cobros);
+    EXPECT_TRUE(sees(kInvoice));
+    EXPECT_TRUE(myapp().dbCabecera.facturat);
 }
 
 TEST_F(PaymentTest, NothingIsChargedForAnAmountOfZeroOrLess)

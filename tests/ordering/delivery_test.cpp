@@ -59,7 +59,8 @@ TEST_F(DeliveryTest, TypedValuesStayInTheHeaderButOnlyACompleteAddressIsConfirme
     answer("Valdoria Fogones", "Rellene todos los datos de entrega");
     tapAt({stage().window().width() - 2, 100});
 
-    EXPECT_THAT(reports.choices, testing::ElementsAre(std::nullopt));
+    ASSERT_EQ(reports.choices.size(), 1);
+    EXPECT_FALSE(reports.choices[0]);
     EXPECT_EQ(myapp().dbCabecera.domicili, "Calle Nueva, 1");
     EXPECT_LE(myapp().dbCabecera.cp.toUtf8().size(), 10);
     EXPECT_EQ(myapp().dbCabecera.dom_entrega, "");

@@ -16,6 +16,8 @@ struct Transfer {
     QString error; ///< of a failure
 
     bool isDone() const { return outcome == Outcome::Done; }
+    /// What the user is told of a failed upload.
+    QString failureText() const { return QStringLiteral("Archivo error ") + error; }
 };
 
 /// Downloads without asking first whether there is a connection. A failure leaves no local file.

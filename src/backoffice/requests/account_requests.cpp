@@ -3,6 +3,7 @@
 #include "backoffice/uploads/script.h"
 #include "core/helpers/dates.h"
 #include "core/myapp.h"
+#include "core/screens/parameters.h"
 
 #include <QRegularExpression>
 
@@ -25,9 +26,9 @@ Transfer sendRequest(MyApp& myapp, const QString& name, const QStringList& field
 QByteArray clientScript(const Registration& form)
 {
     QStringList values;
-    for (const QString& value : {u"VENDORA"_s, form.nom, form.empresa, form.email, form.nif,
-                                 form.telefono, form.direccion, form.ciutat, form.cp,
-                                 form.provincia}) {
+    for (const QString& value :
+         {u"VENDORA"_s, form.nom, form.empresa, form.email, form.nif, form.telefono, form.direccion,
+          form.ciutat, form.cp, form.provincia}) {
         values.append(sqlText(value));
     }
     return "INSERT INTO CLIENTS (codic_client,nom_client,nom_comercial,email,nif,telefon,domicili,"
@@ -40,6 +41,14 @@ QByteArray clientScript(const Registration& form)
 Transfer DemanaContrasenya(MyApp& myapp, const QString& user)
 {
     return sendRequest(myapp, u"req_"_s + localStamp(myapp.platform.clock), {user});
+}
+
+Transfer requestCopy(MyApp& myapp, const DocumentKey& document)
+{
+    return sendFile(myapp,
+                    requestLine({myapp.usuario, document.num, document.serie, document.tipodoc}),
+                    myapp.dataPath(u"Tmp/request.dll"_s),
+                    u"actions/reqdoc_%1.dll"_s.arg(localStamp(myapp.platform.clock)));
 }
 
 Transfer EnviaRegistre(MyApp& myapp, const Registration& form)

@@ -73,7 +73,7 @@ void Cobrar(MyApp& myapp, const Receipt& receipt)
     };
     keepUndelivered(myapp, payment);
     if (const Transfer transfer = deliver(myapp, payment); !transfer.isDone()) {
-        myapp.ui.alert({myapp.settings.nomEmpresa, u"Archivo error "_s + transfer.error});
+        myapp.ui.alert({myapp.settings.nomEmpresa, transfer.failureText()});
     }
     ReadCobros(myapp);
 }

@@ -76,11 +76,6 @@ private:
     QSet<QString> m_usual;
 };
 
-bool isSearchText(const QString& text)
-{
-    return !text.isEmpty() && text != u"text" && text != u"Buscar";
-}
-
 void recordSearch(MyApp& myapp, const QStringList& words)
 {
     if (words.isEmpty()) {

@@ -14,6 +14,11 @@ QStringList split(const QString& text, const QString& separator)
     return pieces;
 }
 
+bool isSearchText(const QString& text)
+{
+    return !text.isEmpty() && text != u"text" && text != u"Buscar";
+}
+
 QString asciiUpper(QString text)
 {
     for (QChar& character : text) {

@@ -8,6 +8,9 @@ namespace vendora {
 /// those in between stay: ";a;;b;" gives "a", "" and "b".
 QStringList split(const QString& text, const QString& separator);
 
+/// Whether a text asks for a search: "" and the placeholders "text" and "Buscar" do not.
+bool isSearchText(const QString& text);
+
 /// Raises a to z and no other letter, as SQLite's `upper` does.
 QString asciiUpper(QString text);
 

@@ -111,6 +111,11 @@ struct DocumentKey {
     bool disp = false; ///< an order sent from this device
 };
 
+struct DocumentViewerParameters {
+    QString filename; ///< among the downloaded commercial documents
+    QString title;
+};
+
 enum class PaymentSubject { pedido, cobro };
 
 struct CardPaymentParameters {

@@ -22,6 +22,7 @@ inline constexpr Route<CardPaymentParameters> pagoWeb{"pagoWeb"};
 inline constexpr Route<> cobros{"cobros"};
 inline constexpr Route<> docshistory{"docshistory"};
 inline constexpr Route<> docscomerciales{"docscomerciales"};
+inline constexpr Route<DocumentViewerParameters> documentosweb{"documentosweb"};
 
 // Overlays.
 inline constexpr Route<LoginParameters> validateuser{"validateuser"};

@@ -160,7 +160,7 @@ void LoginOverlay::sendRegistration()
         if (const Transfer sent = EnviaRegistre(myapp, m_registration.values()); sent.isDone()) {
             onRegistered();
         } else {
-            tellAsCompany(u"Archivo error "_s + sent.error);
+            tellAsCompany(sent.failureText());
         }
         showForm();
     });
