@@ -4,6 +4,7 @@
 #include "backoffice/sync/download_plan.h"
 #include "backoffice/sync/sql_lines.h"
 #include "catalogue/media/manifest.h"
+#include "ordering/payment/gateway.h"
 #include "platform/archive/zip.h"
 #include "platform/files/files.h"
 #include "support/scripted_ftp_server.h"
@@ -190,6 +191,18 @@ TEST_F(FuzzTest, AQueryReplyGivesAFiniteStockOrNone)
         EXPECT_TRUE(std::isfinite(parseStock(answer).value_or(0)));
         EXPECT_LE(parseQueryRecords(answer).size(), answer.count("@@") + 1);
     });
+}
+
+TEST_F(FuzzTest, OnlyTheGatewaysHostCanReportAPayment)
+{
+    fuzz({"https://tpv.example/RespuestaTPV.php?exp=1225&p=2",
+          "https://otro.example/tpv.example/RespuestaTPV.php?p=1"},
+         [](const QByteArray& address) {
+             if (gatewayOutcome("https://tpv.example", address) == GatewayOutcome::Paid) {
+                 EXPECT_EQ(QUrl(QString(address)).host(), "tpv.example");
+                 EXPECT_TRUE(QByteArray::fromPercentEncoding(address).contains("p=1"));
+             }
+         });
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QRegularExpression>
 
 namespace vendora {
 namespace {
@@ -171,7 +173,7 @@ TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
     openDelivery();
     screenshot("delivery");
     tap("Ver Direcciones");
-    tap("El Olivo / Calle Mayor, 12");
+    tap("Terraza / Paseo del Río, 3");
     expectOverlay(routes::entrega);
     type("Dirección", "Plaça d'Espanya, 3");
     type("Observaciones", "Llamar antes");
@@ -229,6 +231,7 @@ TEST_F(PaymentTest, AnUndeliveredReceiptPaymentIsSentLaterAndNeverOfferedAgain)
     savefiledownload(myapp(), StampLine::Sync, "0");
     logIn();
     DescargarSN(myapp());
+    waitUntil([&] { return !myapp().downloads.queueRunning; });
     myapp().ui.gotoScreen(routes::cobros, {});
     expectScreen(routes::cobros);
     EXPECT_FALSE(sees(kInvoice));

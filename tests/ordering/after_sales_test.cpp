@@ -3,6 +3,7 @@
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
 
+#include <QRegularExpression>
 #include <QTcpServer>
 
 namespace vendora {
@@ -26,8 +27,9 @@ protected:
     void search(const QString& text)
     {
         tap("Buscar");
-        type("searchField", text);
+        type("¿Qué buscas?", text);
         tap("searchButton");
+        expectGone("searchButton");
     }
 
     void pickDay(const QString& bound, const QString& day)

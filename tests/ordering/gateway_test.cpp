@@ -43,7 +43,7 @@ TEST(GatewayTest, OnlyTheResultPageOfTheGatewaysHostTellsAnOutcome)
         {"data:text/html,RespuestaTPV?p=1", None},
     };
     for (const auto& [address, outcome] : cases) {
-        EXPECT_EQ(gatewayOutcome(kMerchant, address), outcome) << qPrintable(address);
+        EXPECT_EQ(gatewayOutcome(kMerchant.urlTPV, address), outcome) << qPrintable(address);
     }
 }
 

@@ -49,14 +49,15 @@ void DescargarSN(MyApp& myapp, std::function<void()> onReloaded, std::function<v
     if (myapp.downloads.queueRunning || !CheckInternet(myapp)) {
         return;
     }
-    resendReceiptPayments(myapp);
     planDownloads(myapp);
     const auto import = [&myapp, onReloaded = std::move(onReloaded)](SyncPayload payload) {
         return importAndReload(myapp, payload, onReloaded);
     };
-    BaixaFitxers(
-        myapp,
-        {.sqlLinesDelay = 200ms, .import = import, .picturesInstalled = std::move(onPictures)});
+    BaixaFitxers(myapp, {.sqlLinesDelay = 200ms,
+                         .import = import,
+                         .picturesInstalled = std::move(onPictures),
+                         // Last, since the import may have brought a paid receipt back.
+                         .finished = [&myapp] { resendReceiptPayments(myapp); }});
 }
 
 } // namespace vendora

@@ -81,9 +81,7 @@ void Cobrar(MyApp& myapp, const Receipt& receipt)
 void resendReceiptPayments(MyApp& myapp)
 {
     for (const UndeliveredPayment& payment : undeliveredPayments(myapp)) {
-        if (!deliver(myapp, payment).isDone()) {
-            return;
-        }
+        deliver(myapp, payment);
     }
 }
 

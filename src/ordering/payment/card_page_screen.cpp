@@ -3,6 +3,7 @@
 #include "backoffice/uploads/receipt_payment.h"
 #include "backoffice/uploads/send_order.h"
 #include "ordering/payment/gateway.h"
+#include "pricing/cart.h"
 #include "pricing/paid_mark.h"
 
 namespace vendora {
@@ -18,6 +19,8 @@ void CardPageScreen::onCreate()
 {
     m_payment = parameters(routes::pagoWeb).value_or(CardPaymentParameters{});
     m_address = paymentAddress(myapp.settings, m_payment);
+    m_gateway = myapp.settings.urlTPV;
+    m_catalogueVersion = myapp.catalogueVersion;
 }
 
 void CardPageScreen::onWillShow()
@@ -28,7 +31,10 @@ void CardPageScreen::onWillShow()
 
 void CardPageScreen::onWillHide()
 {
-    myapp.payingOrder = false;
+    // A sync leaves alone a cart that is being paid; one that stays unpaid catches up now.
+    if (std::exchange(myapp.payingOrder, false) && m_catalogueVersion != myapp.catalogueVersion) {
+        CheckProductesCarrito(myapp);
+    }
     emit changed();
 }
 
@@ -37,7 +43,7 @@ void CardPageScreen::watch(const QString& address)
     if (!isPaying()) {
         return;
     }
-    const GatewayOutcome outcome = gatewayOutcome(myapp.settings, address);
+    const GatewayOutcome outcome = gatewayOutcome(m_gateway, address);
     if (outcome == GatewayOutcome::Paid) {
         complete();
     } else if (outcome == GatewayOutcome::Refused && !m_asking) {

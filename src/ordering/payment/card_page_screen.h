@@ -42,6 +42,8 @@ private:
 
     CardPaymentParameters m_payment;
     QUrl m_address;
+    QString m_gateway; ///< as it was at the start: a sync may change the setting
+    int m_catalogueVersion = 0;
     bool m_paid = false;
     bool m_asking = false;
 };

@@ -26,10 +26,10 @@ QUrl paymentAddress(const Settings& settings, const CardPaymentParameters& payme
         isTestMerchant ? u"&db=1"_s : QString())};
 }
 
-GatewayOutcome gatewayOutcome(const Settings& settings, const QString& address)
+GatewayOutcome gatewayOutcome(const QString& urlTPV, const QString& address)
 {
     const QUrl url(address);
-    if (url.host().isEmpty() || url.host() != QUrl(settings.urlTPV).host() ||
+    if (url.host().isEmpty() || url.host() != QUrl(urlTPV).host() ||
         !address.contains(u"RespuestaTPV")) {
         return GatewayOutcome::None;
     }

@@ -17,6 +17,6 @@ enum class GatewayOutcome { None, Paid, Refused };
 
 /// What an address that the card page is asked to load says about the payment. Only the result
 /// page on the gateway's own host says anything.
-GatewayOutcome gatewayOutcome(const Settings& settings, const QString& address);
+GatewayOutcome gatewayOutcome(const QString& urlTPV, const QString& address);
 
 } // namespace vendora

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "core/screens/routes.h"
+#include "support/printers.h"
 #include "support/rig/ui_driver.h"
 #include "support/sample_back_office.h"
 #include "support/sample_data.h"

@@ -28,6 +28,13 @@ QPoint along(QLine path, int step)
     return path.p1() + (path.p2() - path.p1()) * step / kDragSteps;
 }
 
+bool isUnderBusyBox(const Stage& stage, const QQuickItem& item)
+{
+    QRect box(0, 0, 150, 150);
+    box.moveCenter(QRect({0, 0}, stage.window().size()).center());
+    return stage.busyIndicator().isUp() && !stage.alerts().isOpen() && box.contains(centreOf(item));
+}
+
 } // namespace
 
 void UiDriver::pump()
@@ -134,7 +141,7 @@ QQuickItem& UiDriver::atRest(const std::function<QQuickItem*()>& locate, const Q
     waitUntil(
         [&] {
             item = stage().screens().isMoving() ? nullptr : locate();
-            if (!item || !scrollIntoView(*item)) {
+            if (!item || !scrollIntoView(*item) || isUnderBusyBox(stage(), *item)) {
                 return false;
             }
             while (place != centreOf(*item)) {
