@@ -156,6 +156,18 @@ TEST_F(HomeTest, TheCarouselTurnsByItselfAndSettlesOnTheNearestPage)
     swipeBy(0.4);
     advance(4s);
     expectAtRestOn(0);
+
+    // A fling carries no further than the finger went.
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QPoint finger = centreOf(carousel) + QPoint(qRound(stride * 0.4), 0);
+    QTest::touchEvent(&stage().window(), screen).press(0, finger);
+    for (int step = 0; step < 9; ++step) {
+        finger.rx() -= qRound(stride / 10);
+        QTest::touchEvent(&stage().window(), screen).move(0, finger);
+        pump();
+    }
+    QTest::touchEvent(&stage().window(), screen).release(0, finger);
+    expectAtRestOn(1);
 }
 
 TEST_F(HomeTest, ADragUpFromTheCarouselScrollsThePageAndOpensNothing)

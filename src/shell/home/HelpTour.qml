@@ -21,9 +21,9 @@ Rectangle {
         color: Qt.alpha(Theme.accent, 0.12)
         height: Theme.touchSize
         objectName: "ring"
-        parent: root.target ?? root
+        parent: root.target
         radius: ring.height / 2
-        visible: root.visible && root.target !== null
+        visible: root.visible
         width: ring.height
     }
     Column {

@@ -20,7 +20,6 @@ Column {
 
     function glideToCurrent() {
         if (!strip.dragging) {
-            strip.cancelFlick();
             glide.to = root.carousel.currentPage * root.stride;
             glide.restart();
         }
@@ -63,13 +62,14 @@ Column {
 
         onDragEnded: {
             root.carousel.settle(strip.contentX / root.stride);
-            // By then the flick that the release starts can be called off.
-            Qt.callLater(root.glideToCurrent);
+            root.glideToCurrent();
         }
         onDragStarted: {
             glide.stop();
             root.carousel.hold();
         }
+        // The glide alone brings it to rest.
+        onFlickStarted: strip.cancelFlick()
 
         Row {
             id: pages
