@@ -19,6 +19,7 @@ constexpr auto kLikeScan = R"(
 Contest searchAgainstLikeScan()
 {
     const auto app = appWithCatalogue(kLargeCatalogue);
+    app->myapp().settings.nomEmpresa = u"An edition that keeps statistics"_s;
     app->myapp().session = u"1"_s;
     ReadArticles(app->myapp());
 
