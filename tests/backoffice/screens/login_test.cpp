@@ -140,6 +140,25 @@ TEST_F(LoginTest, LoggingInOverAnotherScreenStaysThere)
     EXPECT_EQ(myapp().dbCliente.nom_comercial, sample::kPlain.name);
 }
 
+TEST_F(LoginTest, AScreenFollowsASessionThatStartsAfterTheOverlayWasClosed)
+{
+    openAsGuest();
+    sql("DELETE FROM DESTACADOS");
+    // A login waits for the queue under way.
+    myapp().downloads.queueRunning = true;
+    logIn(sample::kPlain.code, sample::kPlain.password);
+    answer(kTitle, kRememberQuestion);
+    waitUntil([this] { return myapp().isLoggedIn(); });
+    pressBack();
+    advance(1s);
+    ASSERT_FALSE(myapp().ui.esOverlay());
+    EXPECT_FALSE(sees(u"tile"_s));
+
+    myapp().downloads.queueRunning = false;
+    expectScreen(routes::menu);
+    expectText(u"tile"_s);
+}
+
 TEST_F(LoginTest, ClosingTheOverlayCallsOffItsCheckAndTheBusyBox)
 {
     openAsGuest();

@@ -7,6 +7,8 @@
 #include "backoffice/requests/password_change.h"
 #include "core/device/device_files.h"
 
+#include <QPointer>
+
 namespace vendora {
 namespace {
 
@@ -125,14 +127,26 @@ void LoginOverlay::enterAs(const QString& user)
 
 void LoginOverlay::startSession(const QString& previousUser)
 {
-    DescargarSNLogin(myapp, previousUser, this, [this] {
-        m_result.emplace();
-        if (isOverLanding()) {
-            myapp.ui.gotoScreen(routes::menu, {Effect::Fade, 250ms});
+    // The overlay may be closed during the downloads, and its opener must still learn of the
+    // session.
+    AppScreen& opener = beneath();
+    DescargarSNLogin(myapp, previousUser, &opener, [&opener, overlay = QPointer(this)] {
+        if (overlay && overlay->isShown()) {
+            overlay->onSessionStarted();
         } else {
-            dismiss();
+            opener.validateUser(resultatValidacio{});
         }
     });
+}
+
+void LoginOverlay::onSessionStarted()
+{
+    m_result.emplace();
+    if (isOverLanding()) {
+        myapp.ui.gotoScreen(routes::menu, {Effect::Fade, 250ms});
+    } else {
+        dismiss();
+    }
 }
 
 void LoginOverlay::askForPassword()

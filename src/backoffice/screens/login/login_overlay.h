@@ -67,6 +67,7 @@ private:
     void offerToRemember(const RememberedLogin& login);
     void enterAs(const QString& user);
     void startSession(const QString& previousUser);
+    void onSessionStarted();
     void onRegistered();
     void replacePassword(AccountKind kind);
 
