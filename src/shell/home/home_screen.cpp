@@ -110,6 +110,7 @@ void HomeScreen::validateUser(const std::optional<resultatValidacio>& /*result*/
 {
     hihaPopup = false;
     Refresh();
+    m_carousel.play();
     m_firstRun.resumeAfterLogin();
 }
 
@@ -150,6 +151,12 @@ void HomeScreen::onDidShow()
     if (myapp.settings.isObradorNiveo() && !myapp.selectedCategoria.isEmpty()) {
         browseSelectedCategory();
     }
+}
+
+void HomeScreen::onRotate()
+{
+    Refresh();
+    m_carousel.play();
 }
 
 void HomeScreen::Refresh()

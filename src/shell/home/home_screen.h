@@ -52,7 +52,7 @@ protected:
     void onCreate() override;
     void onWillShow() override;
     void onDidShow() override;
-    void onRotate() override { Refresh(); }
+    void onRotate() override;
 
 private:
     static constexpr Transition kForward{Effect::SlideLeft, 150ms};
