@@ -1,5 +1,6 @@
 #include "shell/catalogue_jump.h"
 
+#include "core/favourites/favourites.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
 
@@ -31,8 +32,7 @@ void jumpToSearchResult(MyApp& myapp, const resultatCerca& result, const JumpSty
 
 bool jumpToFavourites(MyApp& myapp, const QString& list)
 {
-    if (myapp.dbConn.value("SELECT 1 FROM favoritos WHERE codi = ? LIMIT 1", {list}).isNull()) {
-        myapp.ui.alert({u"Favoritos"_s, u"No hay favoritos seleccionados"_s});
+    if (!confirmListHasEntries(myapp, list)) {
         return false;
     }
     jumpToCatalogue(myapp, {CatalogueFilter::favoritos, list});

@@ -5,6 +5,7 @@
 #include "backoffice/uploads/statistics.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "pricing/cart.h"
 #include "pricing/stored_prices.h"
@@ -14,7 +15,7 @@ namespace {
 
 bool lacksNetPrices(MyApp& myapp)
 {
-    return myapp.dbConn.value("SELECT 1 FROM articles WHERE preunet IS NULL LIMIT 1").toBool();
+    return anyRow(myapp, "articles", "preunet IS NULL");
 }
 
 void adoptGuestFavourites(MyApp& myapp)

@@ -4,6 +4,7 @@
 #include "backoffice/uploads/script.h"
 #include "core/device/device_files.h"
 #include "core/helpers/dates.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 
 namespace vendora {
@@ -13,7 +14,7 @@ void sendPushToken(MyApp& myapp)
     if (myapp.token.isEmpty()) {
         return;
     }
-    const QString customer = myapp.dbConn.value("SELECT codic_client FROM clients").toText();
+    const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
 
     Script script;
     script.add(u"DELETE FROM CLIENTS_TOKEN WHERE TOKEN="_s + sqlText(myapp.token) +

@@ -4,6 +4,7 @@
 #include "core/helpers/texts.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
+#include "shell/privacy_question.h"
 
 #include <array>
 
@@ -72,19 +73,16 @@ void FirstRun::next()
 
 void FirstRun::askAboutPrivacy()
 {
-    myapp.ui.ask({u"Políticas"_s,
-                  u"¿Has leído y aceptas las políticas de privacidad y condiciones de compra?"_s,
-                  {u"LEER"_s, u"SI"_s}},
-                 this, [this](Alert::Answer answer) {
-                     if (answer == 0) {
-                         readPolicy();
-                     } else if (answer == 1) {
-                         acceptPolicy();
-                     } else {
-                         // The back key is no answer, and nothing goes on without one.
-                         askAboutPrivacy();
-                     }
-                 });
+    myapp.ui.ask(privacyQuestion(), this, [this](Alert::Answer answer) {
+        if (answer == 0) {
+            readPolicy();
+        } else if (answer == 1) {
+            acceptPolicy();
+        } else {
+            // The back key is no answer, and nothing goes on without one.
+            askAboutPrivacy();
+        }
+    });
 }
 
 void FirstRun::readPolicy()

@@ -1,6 +1,7 @@
 #include "shell/information/about_screen.h"
 
 #include "core/device/device_files.h"
+#include "shell/privacy_question.h"
 
 #include <QFileInfo>
 
@@ -56,15 +57,12 @@ void AboutScreen::back()
         leave();
         return;
     }
-    myapp.ui.ask({u"Políticas"_s,
-                  u"¿Has leído y aceptas las políticas de privacidad y condiciones de compra?"_s,
-                  {u"LEER"_s, u"SI"_s}},
-                 this, [this](Alert::Answer answer) {
-                     if (answer == 1) {
-                         acceptPrivacy(myapp);
-                         leave();
-                     }
-                 });
+    myapp.ui.ask(privacyQuestion(), this, [this](Alert::Answer answer) {
+        if (answer == 1) {
+            acceptPrivacy(myapp);
+            leave();
+        }
+    });
 }
 
 // Whoever came from the landing screen's form has no session yet, and must not get round the login.
