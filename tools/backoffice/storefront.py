@@ -53,7 +53,7 @@ DOCUMENTS = [
         "Los pedidos se entregan el siguiente día laborable.",
         "Las incidencias se atienden hasta 48 horas después de la entrega.",
     ]),
-    ("seleccion-gourmet.pdf", "Selección gourmet",
+    ("seleccion-gourmet.pdf", "Surtido gourmet",
         [a.description for a in ARTICLES.values() if a.tag == "gourmet"]),
     ("productos-de-temporada.pdf", "Productos de temporada",
         [a.description for a in ARTICLES.values() if a.tag == "temporada"]),

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vendora.Ordering
 import Vendora.Ui
 
 // One line of the cart or of a past document.

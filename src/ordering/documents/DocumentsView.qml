@@ -49,7 +49,7 @@ ScreenView {
     }
     Panel {
         anchors.centerIn: parent
-        color: Theme.darkSurface
+        border.color: Theme.outline
         height: download.height + 2 * Theme.spaceHuge
         visible: root.screen.downloading
         width: Theme.dialogWidth - 2 * Theme.spaceHuge
@@ -62,7 +62,6 @@ ScreenView {
             width: parent.width - 2 * Theme.spaceHuge
 
             BodyText {
-                color: Theme.textOnColor
                 horizontalAlignment: Text.AlignHCenter
                 text: "Descargando fichero..."
                 width: download.width

@@ -38,6 +38,6 @@ ScreenView {
             page.reload();
         }
 
-        target: root.screen
+        target: root.screen // qmllint disable type
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vendora.Ordering
 import Vendora.Ui
 
 // The quantity being chosen, large, between its minus and plus keys.

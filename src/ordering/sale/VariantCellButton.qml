@@ -1,5 +1,4 @@
 import QtQuick
-import Vendora.Ordering
 import Vendora.Ui
 
 // One cell of the variants table. Its text, the pair of variants, is not drawn.

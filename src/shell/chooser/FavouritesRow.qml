@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vendora.Shell
 import Vendora.Ui
 
 // One favourites list. A slide to the left, or edit mode, offers to delete it.

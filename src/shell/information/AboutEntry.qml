@@ -1,5 +1,4 @@
 import QtQuick
-import Vendora.Shell
 import Vendora.Ui
 
 ListRow {

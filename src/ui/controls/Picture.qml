@@ -26,6 +26,6 @@ Item {
         fillMode: Image.PreserveAspectFit
         // Without a size yet, the file would be decoded whole.
         source: root.width > 0 && root.height > 0 ? Appearance.pictureUrl(root.source, image.fillMode !== Image.PreserveAspectFit) : ""
-        sourceSize: Qt.size(root.roundedUp(root.width), root.roundedUp(root.height))
+        sourceSize: Qt.size(root.roundedUp(root.width), root.roundedUp(root.height)) // qmllint disable type
     }
 }

@@ -7,7 +7,7 @@ Item {
 
     required property AlertQueue alerts
     required property IndicadorOcupat busy
-    readonly property Item alertLayer: alertLoader
+    readonly property Item alertLayer: alertBox
     readonly property Item overlayLayer: overlays
     readonly property Item screenLayer: screens
 
@@ -21,27 +21,20 @@ Item {
 
         anchors.fill: parent
     }
-    Loader {
-        active: root.busy.up
+    BusyBox {
         anchors.centerIn: parent
-
-        sourceComponent: BusyBox {
-            text: root.busy.text
-        }
+        text: root.busy.text
+        visible: root.busy.up
     }
-    Loader {
-        id: alertLoader
+    AlertBox {
+        id: alertBox
 
-        active: root.alerts.open
-        anchors.fill: parent
+        buttons: root.alerts.buttons
+        message: root.alerts.message
+        title: root.alerts.title
+        visible: root.alerts.open
 
-        sourceComponent: AlertBox {
-            buttons: root.alerts.buttons
-            message: root.alerts.message
-            title: root.alerts.title
-
-            // The answer may take the box down, which must not happen inside its own handler.
-            onAnswered: index => Qt.callLater(root.alerts.press, index)
-        }
+        // The answer replaces the buttons, which must not happen inside a button's own handler.
+        onAnswered: index => Qt.callLater(root.alerts.press, index) // qmllint disable type
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtWebEngine
+import QtWebEngine // qmllint disable import
 import Vendora.Ui
 
 // The inside of a `WebPane`. The engine's default profile is off the record.
@@ -12,7 +12,7 @@ WebEngineView {
     // A listener may block, or remove this view, which the engine's own callbacks must not do.
     function reportLater(report: var) {
         root.reports.push(report);
-        Qt.callLater(root.deliverReports);
+        Qt.callLater(root.deliverReports); // qmllint disable type
     }
     function deliverReports() {
         while (root.reports.length > 0 && root.pane.active) {

@@ -24,6 +24,9 @@ Rectangle {
     // Call it to load `address` again, wherever the view has gone since.
     signal reload
 
+    function updateViewSoon() {
+        Qt.callLater(root.updateView); // qmllint disable type
+    }
     function updateView() {
         root.status = WebPane.Loading;
         view.setSource(root.active ? "WebEnginePage.qml" : "", {
@@ -33,8 +36,8 @@ Rectangle {
 
     color: Theme.surface
 
-    Component.onCompleted: Qt.callLater(root.updateView)
-    onActiveChanged: Qt.callLater(root.updateView)
+    Component.onCompleted: root.updateViewSoon()
+    onActiveChanged: root.updateViewSoon()
     onAddressChanged: root.reload()
 
     // The engine is heavy, so only the file that is loaded here imports it.

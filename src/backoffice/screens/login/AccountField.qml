@@ -1,5 +1,4 @@
 import QtQuick
-import Vendora.Backoffice
 import Vendora.Ui
 
 // A field of the login overlay: nothing corrects what is typed, and a typed prompt gives way.
