@@ -8,7 +8,31 @@
 #include "pricing/engine/lines.h"
 #include "pricing/paid_mark.h"
 
+#include <QDir>
+
 namespace vendora {
+namespace {
+
+/// An empty file, which even a full disk has room for, whose name says that an order is closed
+/// although its lines may still be stored.
+QString closedMark(const MyApp& myapp, const QString& order)
+{
+    return myapp.dataPath(u"Docs/%1.closed"_s.arg(order));
+}
+
+void dropClosedOrders(MyApp& myapp, std::vector<liniaCarrito>& lines)
+{
+    const QDir folder(myapp.dataPath(u"Docs"_s));
+    for (const QFileInfo& mark : folder.entryInfoList({u"*.closed"_s}, QDir::Files)) {
+        const QString order = mark.completeBaseName();
+        std::erase_if(lines, [&](const liniaCarrito& line) { return line.num_pedido == order; });
+        if (myapp.dbConn.execute("DELETE FROM LinVentaTemp WHERE num_pedido = ?", {order})) {
+            QFile::remove(mark.filePath());
+        }
+    }
+}
+
+} // namespace
 
 CartResult InsertemLinia(MyApp& myapp, const liniaNova& request)
 {
@@ -50,10 +74,17 @@ CartResult emptyCart(MyApp& myapp)
 
 CartResult closeOrder(MyApp& myapp)
 {
-    CartEdit edit(myapp);
-    edit.clear();
+    QFile mark(closedMark(myapp, myapp.num_Pedido));
+    const bool marked = !myapp.num_Pedido.isEmpty() && mark.open(QIODevice::WriteOnly);
+    const CartResult result = emptyCart(myapp);
+    if (result == CartResult::NotSaved) {
+        myapp.dbLineas.clear();
+        myapp.dbCabecera = {};
+    } else if (marked) {
+        mark.remove();
+    }
     myapp.num_Pedido.clear();
-    return edit.commit();
+    return result;
 }
 
 CartResult RecalculaTotals(MyApp& myapp)
@@ -67,10 +98,12 @@ CartResult ReadTemp(MyApp& myapp)
     if (!lines) {
         return CartResult::NotSaved;
     }
+    dropClosedOrders(myapp, *lines);
     cabeceraPedido& header = myapp.dbCabecera;
     myapp.dbLineas = std::move(*lines);
     myapp.linDoc = Dlookup(myapp, "max(idlinea)", "LinVentaTemp").toInteger() + 1;
-    myapp.num_Pedido = Dlookup(myapp, "num_pedido", "LinVentaTemp").toText();
+    myapp.num_Pedido =
+        myapp.dbLineas.empty() ? QString() : Dlookup(myapp, "num_pedido", "LinVentaTemp").toText();
     for (const liniaCarrito& line : myapp.dbLineas) {
         // A gift line is not re-priced, so its percentages may be out of date.
         if (!line.es_promocion) {

@@ -56,7 +56,8 @@ CartResult removeLine(MyApp& myapp, qint64 idlinea);
 /// Drops the lines, the header and the paid mark. The order number stays.
 CartResult emptyCart(MyApp& myapp);
 
-/// Empties the cart once its order has been sent, so that the next line starts a new order.
+/// Empties the cart once its order has been sent, so that the next line starts a new order. Even
+/// after `NotSaved` the order is gone, now and at the next start.
 CartResult closeOrder(MyApp& myapp);
 
 /// Brings the header's totals, the order-amount discount and `facturat` up to date.

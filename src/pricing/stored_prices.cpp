@@ -3,6 +3,7 @@
 #include "core/helpers/format_number.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
+#include "pricing/cart.h"
 #include "pricing/prices/discounts.h"
 #include "pricing/prices/unit_price.h"
 
@@ -143,6 +144,16 @@ void UpdateDtos(MyApp& myapp)
         storeTariffPrices(myapp);
     } else {
         storeNetPrices(myapp);
+    }
+}
+
+void refreshPrices(MyApp& myapp)
+{
+    Transaction transaction(myapp.dbConn);
+    UpdateDtos(myapp);
+    CheckProductesCarrito(myapp);
+    if (!transaction.commit() && myapp.isLoggedIn()) {
+        ReadTemp(myapp);
     }
 }
 

@@ -8,4 +8,7 @@ struct MyApp;
 /// catalogue to show. When that fails, all rows keep their values.
 void UpdateDtos(MyApp& myapp);
 
+/// `UpdateDtos` and `CheckProductesCarrito` as one change, so that the cart never lags behind.
+void refreshPrices(MyApp& myapp);
+
 } // namespace vendora

@@ -7,7 +7,7 @@
 
 namespace vendora {
 
-AppProcess::AppProcess(const QStringList& arguments)
+AppProcess::AppProcess(const QStringList& arguments, const QProcessEnvironment& more)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -16,6 +16,7 @@ AppProcess::AppProcess(const QStringList& arguments)
     environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtimeFolder.path());
     // Keeps the app away from the developer's own keychain.
     environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent"_s);
+    environment.insert(more);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.start(QCoreApplication::applicationDirPath() + u"/vendora"_s, arguments);

@@ -8,7 +8,7 @@ namespace vendora {
 /// The real executable, running headless on a given home folder.
 class AppProcess {
 public:
-    explicit AppProcess(const QStringList& arguments);
+    explicit AppProcess(const QStringList& arguments, const QProcessEnvironment& more = {});
     ~AppProcess();
     Q_DISABLE_COPY_MOVE(AppProcess)
 

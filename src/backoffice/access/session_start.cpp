@@ -36,17 +36,15 @@ void IniciaSessio(MyApp& myapp, bool imported)
     CheckParametres(myapp);
     ReadParametros(myapp);
     myapp.hooks.postRebreDB();
+    ReadTemp(myapp);
+    // Net prices are lacking when the app was stopped between an import and this refresh.
     if (imported || lacksNetPrices(myapp)) {
-        UpdateDtos(myapp);
+        refreshPrices(myapp);
     }
     adoptGuestFavourites(myapp);
     ReadArticles(myapp);
     EnviaStatS(myapp);
     ReadHistorico(myapp);
-    ReadTemp(myapp);
-    if (imported) {
-        CheckProductesCarrito(myapp);
-    }
     openUsageSession(myapp);
     sendPushToken(myapp);
     if (myapp.isLoggedIn()) {

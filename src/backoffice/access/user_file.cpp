@@ -55,8 +55,8 @@ UserFileVerdict compareWithUserFile(MyApp& myapp, const QString& user, AccountKi
     const QString copy = myapp.dataPath(u"user.dll"_s);
     const Transfer transfer = GetFile(myapp, copy, userFilePath(user, kind));
     if (!transfer.isDone()) {
-        return transfer.outcome == Transfer::Outcome::Offline ? UserFileVerdict::Offline
-                                                              : UserFileVerdict::Unavailable;
+        // Only the server can say that there is no such user; a broken link says nothing.
+        return transfer.wasRefused() ? UserFileVerdict::Unavailable : UserFileVerdict::Offline;
     }
     QStringList lines = readLines(copy);
     QFile::remove(copy);

@@ -5,6 +5,7 @@
 #include "core/myapp.h"
 #include "platform/console.h"
 
+#include <QBuffer>
 #include <QFile>
 
 namespace vendora {
@@ -18,11 +19,10 @@ TransferResult reported(TransferResult result)
     return result;
 }
 
-TransferResult send(const FtpServer& server, const QString& command, const QString& localFile,
+TransferResult send(const FtpServer& server, const QString& command, QIODevice&& file,
                     const QString& remoteFile)
 {
     server.log(u"ftp put "_s + remoteFile);
-    QFile file(localFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return reported({.error = file.errorString()});
     }
@@ -33,12 +33,17 @@ TransferResult send(const FtpServer& server, const QString& command, const QStri
 
 TransferResult FtpConnection::upload(const QString& localFile, const QString& remoteFile) const
 {
-    return send(server, u"stor"_s, localFile, remoteFile);
+    return send(server, u"stor"_s, QFile(localFile), remoteFile);
+}
+
+TransferResult FtpConnection::uploadContent(QByteArray content, const QString& remoteFile) const
+{
+    return send(server, u"stor"_s, QBuffer(&content), remoteFile);
 }
 
 TransferResult FtpConnection::append(const QString& localFile, const QString& remoteFile) const
 {
-    return send(server, u"appe"_s, localFile, remoteFile);
+    return send(server, u"appe"_s, QFile(localFile), remoteFile);
 }
 
 TransferResult FtpConnection::download(const QString& remoteFile, const QString& localFile) const

@@ -14,6 +14,9 @@ struct FtpConnection {
     /// Stores the local file on the server. It succeeds once the server has confirmed the file.
     TransferResult upload(const QString& localFile, const QString& remoteFile) const;
 
+    /// The same for a file that is in memory.
+    TransferResult uploadContent(QByteArray content, const QString& remoteFile) const;
+
     /// Adds the local file to the end of the remote one.
     TransferResult append(const QString& localFile, const QString& remoteFile) const;
 

@@ -46,6 +46,12 @@ Transfer sendFile(MyApp& myapp, const QByteArray& content, const QString& localP
     return transferOf(result);
 }
 
+Transfer sendContent(MyApp& myapp, const QByteArray& content, const QString& remotePath)
+{
+    return transferOf(
+        newConnection(myapp).uploadContent(content, myapp.settings.FtpFolder + remotePath));
+}
+
 Transfer GetFile(MyApp& myapp, const QString& localPath, const QString& remotePath)
 {
     return CheckInternet(myapp) ? fetchFile(myapp, localPath, remotePath) : endOffline(myapp);

@@ -16,6 +16,8 @@ struct Transfer {
     QString error; ///< of a failure
 
     bool isDone() const { return outcome == Outcome::Done; }
+    /// Whether the server answered with a permanent refusal, such as "550 No such file".
+    bool wasRefused() const { return error.startsWith(u'5'); }
     /// What the user is told of a failed upload.
     QString failureText() const { return QStringLiteral("Archivo error ") + error; }
 };
@@ -27,6 +29,9 @@ Transfer fetchFile(MyApp& myapp, const QString& localPath, const QString& remote
 /// is a connection, and deletes it. Nothing is sent unless the file has been written whole.
 Transfer sendFile(MyApp& myapp, const QByteArray& content, const QString& localPath,
                   const QString& remotePath);
+
+/// The same from memory, for what must get through even when the disk is full.
+Transfer sendContent(MyApp& myapp, const QByteArray& content, const QString& remotePath);
 
 /// `fetchFile` for a screen: without a connection it ends as `Offline`, and the busy box goes.
 Transfer GetFile(MyApp& myapp, const QString& localPath, const QString& remotePath);

@@ -8,18 +8,21 @@
 #include "backoffice/uploads/receipt_payment.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
-#include "pricing/cart.h"
 #include "pricing/stored_prices.h"
 
 namespace vendora {
 namespace {
 
-void reloadRecords(MyApp& myapp)
+void reloadRecords(MyApp& myapp, SyncPayload payload)
 {
     CheckParametres(myapp);
     ReadParametros(myapp);
     myapp.hooks.postRebreDB();
-    UpdateDtos(myapp);
+    if (payload == SyncPayload::Database) {
+        refreshPrices(myapp);
+    } else {
+        UpdateDtos(myapp);
+    }
     ReadHistorico(myapp);
     ReadCobros(myapp);
     ReadArticles(myapp);
@@ -27,15 +30,11 @@ void reloadRecords(MyApp& myapp)
 
 bool importAndReload(MyApp& myapp, SyncPayload payload, const std::function<void()>& onReloaded)
 {
-    const bool hasDatabase = payload == SyncPayload::Database;
-    if (hasDatabase && !ImportarSincro2(myapp)) {
+    if (payload == SyncPayload::Database && !ImportarSincro2(myapp)) {
         return false;
     }
     const bool linesImported = ImportarSincro(myapp);
-    reloadRecords(myapp);
-    if (hasDatabase) {
-        CheckProductesCarrito(myapp);
-    }
+    reloadRecords(myapp, payload);
     if (onReloaded) {
         onReloaded();
     }

@@ -48,13 +48,10 @@ Transfer deliver(MyApp& myapp, const UndeliveredPayment& payment)
 {
     // First, so that no kill leaves a receipt on offer whose payment is no longer waiting.
     deleteReceipt(myapp, payment);
-    const QString copy = myapp.platform.folders.documents + u'/' + payment.fileName;
-    Transfer transfer = sendFile(myapp, payment.script, copy, u"docs/"_s + payment.fileName);
+    Transfer transfer = sendContent(myapp, payment.script, u"docs/"_s + payment.fileName);
     if (transfer.isDone()) {
         forgetUndelivered(myapp, payment);
     }
-    // The customer's own record of the payment.
-    writeFile(copy, payment.script);
     return transfer;
 }
 
@@ -72,6 +69,8 @@ void Cobrar(MyApp& myapp, const Receipt& receipt)
         .efecto = receipt.efecto,
     };
     keepUndelivered(myapp, payment);
+    // The customer's own record of the payment, which outlives the delivery.
+    writeFile(myapp.platform.folders.documents + u'/' + payment.fileName, payment.script);
     if (const Transfer transfer = deliver(myapp, payment); !transfer.isDone()) {
         myapp.ui.alert({myapp.settings.nomEmpresa, transfer.failureText()});
     }

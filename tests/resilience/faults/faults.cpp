@@ -1,0 +1,106 @@
+// Preloaded into a process, this library counts the steps by which it changes the disk or talks to
+// a server, and lets one of them go wrong:
+//   VENDORA_KILL_AT=n  kills the process as it is about to take step n;
+//   VENDORA_FULL_AT=n  fails every write to a file from step n on, as a full disk does.
+// At a normal exit it prints "steps <count>".
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<long> steps = 0;
+
+long setting(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atol(value) : 0;
+}
+
+void step()
+{
+    if (++steps == setting("VENDORA_KILL_AT")) {
+        std::raise(SIGKILL);
+    }
+}
+
+/// Takes the step of a write; true when the disk refuses it.
+bool isRefused(int descriptor)
+{
+    // An import writes thousands of pages, of which a sample will do.
+    constexpr long kWritesPerStep = 16;
+    static std::atomic<long> fileWrites = 0;
+
+    struct stat status {};
+    if (descriptor <= STDERR_FILENO || fstat(descriptor, &status) != 0) {
+        return false;
+    }
+    const bool toFile = S_ISREG(status.st_mode);
+    if (S_ISSOCK(status.st_mode) || (toFile && ++fileWrites % kWritesPerStep == 0)) {
+        step();
+    }
+    const long fullAt = setting("VENDORA_FULL_AT");
+    if (toFile && fullAt > 0 && steps + 1 >= fullAt) {
+        errno = ENOSPC;
+        return true;
+    }
+    return false;
+}
+
+template <typename Function>
+Function* real(Function* /*own*/, const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+[[gnu::destructor]] void report()
+{
+    std::printf("steps %ld\n", steps.load());
+}
+
+} // namespace
+
+extern "C" {
+
+ssize_t write(int descriptor, const void* data, size_t size)
+{
+    return isRefused(descriptor) ? -1 : real(write, "write")(descriptor, data, size);
+}
+
+ssize_t pwrite64(int descriptor, const void* data, size_t size, off64_t offset)
+{
+    return isRefused(descriptor) ? -1 : real(pwrite64, "pwrite64")(descriptor, data, size, offset);
+}
+
+int fsync(int descriptor)
+{
+    step();
+    return real(fsync, "fsync")(descriptor);
+}
+
+int fdatasync(int descriptor)
+{
+    step();
+    return real(fdatasync, "fdatasync")(descriptor);
+}
+
+int rename(const char* from, const char* to) noexcept
+{
+    step();
+    return real(rename, "rename")(from, to);
+}
+
+int unlink(const char* path) noexcept
+{
+    step();
+    return real(unlink, "unlink")(path);
+}
+
+} // extern "C"

@@ -1,0 +1,76 @@
+// Plays one scenario on a home folder, and prints a line for each thing that the user is told is
+// done. Usage: resilience_scenario login|planner|cart|order|receipt HOME CONFIG
+
+#include "backoffice/access/session_start.h"
+#include "backoffice/sync/planner.h"
+#include "backoffice/uploads/receipt_payment.h"
+#include "backoffice/uploads/send_order.h"
+#include "core/database/loaders.h"
+#include "pricing/cart.h"
+#include "pricing/paid_mark.h"
+#include "resilience/scenario/installed_app.h"
+#include "support/sample_data.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+using namespace vendora;
+
+namespace {
+
+void say(const QString& line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+/// Each change earns or loses a gift, crosses the order discount, or both.
+void changeCart(MyApp& myapp)
+{
+    const qint64 rice = myapp.dbLineas.front().idlinea;
+    for (const double quantity : {60, 5, 120, 12}) {
+        if (changeLine(myapp, rice, {.Cantidad = quantity}) != CartResult::Done) {
+            return;
+        }
+        say(u"holds %1"_s.arg(quantity));
+    }
+}
+
+void play(const QString& scenario, InstalledApp& app)
+{
+    MyApp& myapp = app.myapp;
+    if (scenario == u"login") {
+        app.logIn(sample::kPlain.code);
+        return;
+    }
+    myapp.usuario = sample::kPlain.code;
+    IniciaSessio(myapp, false);
+    if (scenario == u"planner") {
+        DescargarSN(myapp);
+        app.finishDownloads();
+    } else if (scenario == u"cart") {
+        changeCart(myapp);
+    } else if (scenario == u"order") {
+        if (markOrderPaid(myapp, myapp.dbCabecera.Importe_total)) {
+            say(u"paid"_s);
+        }
+        validacioUsuari(myapp);
+    } else if (scenario == u"receipt") {
+        ReadCobros(myapp);
+        Cobrar(myapp, Receipt(myapp.dbRecibos.front()));
+        say(u"paid"_s);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    InstalledApp app(arguments.value(2), arguments.value(3));
+    play(arguments.value(1), app);
+    for (const QString& message : app.ui.alertMessages()) {
+        say(message);
+    }
+}
