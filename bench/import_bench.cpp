@@ -1,8 +1,14 @@
+#include "backoffice/access/session_start.h"
+#include "backoffice/sync/archives.h"
 #include "backoffice/sync/sync_database.h"
 #include "backoffice/sync/sync_tables.h"
 #include "bench/support/comparison.h"
 #include "bench/support/generated_catalogue.h"
+#include "platform/archive/zip.h"
 #include "platform/files/files.h"
+
+#include <QEventLoop>
+#include <QProcess>
 
 #include <stdexcept>
 
@@ -40,7 +46,73 @@ Contest importAgainstBareCopy()
             .reset = [published, arrived] { require(copyFile(published, arrived)); }};
 }
 
+/// Plays what the login chain does with a downloaded archive, on a device that has synced before.
+class Arrival {
+public:
+    explicit Arrival(int articles) : m_app(appWithCatalogue(articles))
+    {
+        writeGeneratedCatalogue(published(), articles);
+        QProcess shell;
+        shell.setWorkingDirectory(m_app->device.home.path());
+        shell.start("sh", {"-c",
+                           "/usr/bin/python3 -m zipfile -c plain.zip tramalux.sqlite && openssl enc"
+                           " -aes-256-cbc -pbkdf2 -in plain.zip -out published.zip -pass pass:$0",
+                           m_app->myapp().settings.claveArchivos});
+        require(shell.waitForFinished(-1) && shell.exitCode() == 0);
+    }
+
+    void download() { require(copyFile(m_app->device.home.filePath("published.zip"), archive())); }
+
+    void makeUsable()
+    {
+        MyApp& myapp = m_app->myapp();
+        require(DecryptFile(myapp, archive()));
+        QEventLoop loop;
+        extractZip(archive(), myapp.directoriCache, &loop, [&](const Extraction&) { loop.quit(); });
+        loop.exec();
+        require(ImportarSincro2(myapp));
+        IniciaSessio(myapp, true);
+    }
+
+    void copyTablesBare() { copyBare(m_app->myapp().dbConn, published()); }
+
+private:
+    QString published() const { return m_app->device.home.filePath(kSyncDatabaseFile); }
+    QString archive() const { return m_app->myapp().dataPath(kSyncArchive.fileName); }
+
+    std::shared_ptr<TestApp> m_app;
+};
+
+Contest arrivalAgainstBareCopy()
+{
+    const auto large = std::make_shared<Arrival>(kLargeCatalogue);
+    return {.measured = [large] { large->makeUsable(); },
+            .baseline = [large] { large->copyTablesBare(); },
+            .reset = [large] { large->download(); }};
+}
+
+Contest arrivalAtFiveTimesTheSize()
+{
+    const auto huge = std::make_shared<Arrival>(kHugeCatalogue);
+    const auto large = std::make_shared<Arrival>(kLargeCatalogue);
+    return {.measured = [huge] { huge->makeUsable(); },
+            .baseline = [large] { large->makeUsable(); },
+            .reset =
+                [huge, large] {
+                    huge->download();
+                    large->download();
+                }};
+}
+
 const bool registered =
+    compare({.name = "Archive to usable catalogue, 20,000 articles / bare copy",
+             .limit = 3,
+             .rounds = 5,
+             .prepare = arrivalAgainstBareCopy}) &&
+    compare({.name = "Archive to usable catalogue, 100,000 articles / 20,000",
+             .limit = 6,
+             .rounds = 3,
+             .prepare = arrivalAtFiveTimesTheSize}) &&
     compare({.name = "ImportarSincro2, 20,000 articles / bare delete and insert-select",
              .limit = 1.5,
              .prepare = importAgainstBareCopy});

@@ -44,13 +44,24 @@ void run(benchmark::State& state, const Comparison& comparison)
     state.counters["measured"] = median(measured);
     state.counters["baseline"] = median(baseline);
     state.counters["limit"] = comparison.limit;
+    state.SetLabel("ms");
+}
+
+void take(benchmark::State& state, const Reading& reading)
+{
+    while (state.KeepRunning()) {
+        std::tie(state.counters["measured"].value, state.counters["baseline"].value) =
+            reading.take();
+    }
+    state.counters["limit"] = reading.limit;
+    state.SetLabel(reading.unit);
 }
 
 class RatioTable final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override
     {
-        std::printf("%-58s %12s %12s %7s %6s\n", "Medians", "measured", "baseline", "ratio",
+        std::printf("%-66s %12s %12s %7s %6s\n", "Medians", "measured", "baseline", "ratio",
                     "limit");
         return true;
     }
@@ -74,8 +85,10 @@ private:
         const double limit = run.counters.at("limit");
         const bool within = measured <= limit * baseline;
         m_allWithinLimits = m_allWithinLimits && within;
-        std::printf("%-58s %9.2f ms %9.2f ms %7.2f %6.1f%s\n", run.run_name.function_name.c_str(),
-                    measured, baseline, measured / baseline, limit, within ? "" : "  OVER");
+        const char* unit = run.report_label.c_str();
+        std::printf("%-66s %9.2f %s %9.2f %s %7.2f %6.2f%s\n", run.run_name.function_name.c_str(),
+                    measured, unit, baseline, unit, measured / baseline, limit,
+                    within ? "" : "  OVER");
         std::fflush(stdout);
     }
 
@@ -89,6 +102,12 @@ bool compare(const Comparison& comparison)
     benchmark::RegisterBenchmark(comparison.name.c_str(), run, comparison)
         ->Iterations(comparison.rounds)
         ->UseManualTime();
+    return true;
+}
+
+bool compareReading(const Reading& reading)
+{
+    benchmark::RegisterBenchmark(reading.name.c_str(), take, reading)->Iterations(1);
     return true;
 }
 

@@ -22,6 +22,16 @@ struct Comparison {
     std::function<Contest()> prepare;
 };
 
+/// A figure that is no time, such as memory; `take` gives it and its baseline, in `unit`.
+struct Reading {
+    std::string name;
+    std::string unit;
+    double limit = 1;
+    std::function<std::pair<double, double>()> take;
+};
+
+bool compareReading(const Reading& reading);
+
 /// Adds a figure to the table: `const bool registered = compare({...});` at namespace scope.
 bool compare(const Comparison& comparison);
 

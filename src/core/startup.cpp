@@ -58,7 +58,11 @@ void openDatabase(MyApp& myapp)
 {
     myapp.dbConn.open(myapp.pathDB);
     // With a write-ahead log, a change to the cart costs one disk flush.
-    myapp.dbConn.executeOnce("PRAGMA journal_mode = WAL");
+    if (!myapp.dbConn.executeOnce("PRAGMA journal_mode = WAL")) {
+        // A full disk has no room for the log's index. A sole user can keep it in memory, and so
+        // at least read the catalogue and the cart.
+        myapp.dbConn.open(myapp.pathDB, Database::Locking::Exclusive);
+    }
 }
 
 void removeStaleDownloads(const MyApp& myapp)

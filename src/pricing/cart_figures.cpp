@@ -14,7 +14,7 @@ bool buys(const liniaCarrito& line, const QString& article)
     return !line.es_promocion && line.Cantidad != 0 && line.num_producto == article;
 }
 
-const liniaCarrito* findIn(auto begin, auto end, auto matches)
+const liniaCarrito* findIn(const auto& begin, const auto& end, auto matches)
 {
     const auto found = std::find_if(begin, end, matches);
     return found == end ? nullptr : &*found;

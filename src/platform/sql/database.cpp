@@ -85,6 +85,7 @@ int confine(void* /*context*/, int action, const char* first, const char* second
 
 struct Database::Connection {
     QString path;
+    Locking locking = Locking::Shared;
     std::optional<SQLite::Database> file;
     /// The idle statements, each under a view of its own SQL.
     std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> prepared;
@@ -105,6 +106,9 @@ struct Database::Connection {
             file.emplace(path.toStdString(),
                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                          kBusyTimeoutMs);
+            if (locking == Locking::Exclusive) {
+                file->tryExec("PRAGMA locking_mode = EXCLUSIVE");
+            }
             // A commit survives a power cut, whichever journal the file uses.
             file->tryExec("PRAGMA synchronous = EXTRA");
         }
@@ -154,10 +158,11 @@ Database::Database() : m_connection(std::make_unique<Connection>()) {}
 
 Database::~Database() = default;
 
-bool Database::open(const QString& path)
+bool Database::open(const QString& path, Locking locking)
 {
     close();
     m_connection->path = path;
+    m_connection->locking = locking;
     return m_connection->attempt([](SQLite::Database&) {});
 }
 

@@ -42,12 +42,14 @@ class Database {
 public:
     using RowHandler = std::function<void(const SqlRow&)>;
 
+    enum class Locking { Shared, Exclusive };
+
     Database();
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
     /// Opens the file, creating it when missing. A connection found closed later reopens it.
-    bool open(const QString& path);
+    bool open(const QString& path, Locking locking = Locking::Shared);
     /// Not from a row callback, nor inside a transaction.
     void close();
 

@@ -4,6 +4,7 @@
 #include "ui/navigation/staged_item.h"
 
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace vendora {

@@ -148,6 +148,7 @@ Screen* ScreenManager::find(const QString& name) const
 std::vector<Screen*> ScreenManager::all() const
 {
     std::vector<Screen*> screens;
+    screens.reserve(m_screens.size() + 1);
     for (const auto& [name, scene] : m_screens) {
         screens.push_back(&scene->screen());
     }
