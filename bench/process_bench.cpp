@@ -10,8 +10,8 @@
 namespace vendora {
 namespace {
 
-/// What Qt Quick's log of its render loop says of each frame.
-constexpr auto kFrame = "Frame rendered";
+/// What Qt Quick's renderer logs of each frame.
+constexpr auto kFrame = "time in renderer";
 constexpr int kWarmUpRounds = 20;
 
 /// One of the build's programs, headless.
@@ -25,7 +25,7 @@ public:
         environment.insert("QSG_RENDER_LOOP", "threaded");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
         environment.insert("QT_LOGGING_RULES",
-                           logsFrames ? "qt.scenegraph.time.renderloop=true" : "vendora=false");
+                           logsFrames ? "qt.scenegraph.time.renderer=true" : "vendora=false");
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QCoreApplication::applicationDirPath() + u'/' + name, arguments);

@@ -1,5 +1,7 @@
 #include "platform/crypto/cipher.h"
 
+#include "platform/files/files.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -74,7 +76,7 @@ bool decryptInPlace(const QString& path, const QString& passphrase)
                            decryptRest(cipher.get(), source, target);
     // Left in this thread's queue, a failure would be taken for one of the next TLS connection.
     ERR_clear_error();
-    return decrypted && target.commit();
+    return decrypted && commitWhole(target);
 }
 
 } // namespace vendora

@@ -35,11 +35,16 @@ std::optional<QByteArray> readFile(const QString& path)
     return content;
 }
 
+bool commitWhole(QSaveFile& file)
+{
+    return file.flush() && file.commit();
+}
+
 bool writeFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-           file.commit();
+           commitWhole(file);
 }
 
 bool appendToFile(const QString& path, const QByteArray& content)

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QSaveFile;
+
 namespace vendora {
 
 /// `folder` joined with a `name` that came from outside, which may hold sub-folders. Nothing for a
@@ -15,6 +17,10 @@ std::optional<QString> pathInside(const QString& folder, const QString& name);
 
 /// The whole file; nothing when it cannot be read.
 std::optional<QByteArray> readFile(const QString& path);
+
+/// Puts a file that has been written whole in its place. `QSaveFile::commit` alone overlooks that
+/// a full disk has refused the buffered end, and installs what is left.
+bool commitWhole(QSaveFile& file);
 
 /// Replaces the file atomically: on failure the old content stays.
 bool writeFile(const QString& path, const QByteArray& content);

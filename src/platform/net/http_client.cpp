@@ -1,5 +1,6 @@
 #include "platform/net/http_client.h"
 
+#include "platform/files/files.h"
 #include "platform/net/tls.h"
 
 #include <QDir>
@@ -78,8 +79,8 @@ public:
             return DownloadOutcome::NetworkError;
         }
         takeArrivedData();
-        return isWanted() && !m_failed && m_file.commit() ? DownloadOutcome::Saved
-                                                          : DownloadOutcome::NotSaved;
+        return isWanted() && !m_failed && commitWhole(m_file) ? DownloadOutcome::Saved
+                                                              : DownloadOutcome::NotSaved;
     }
 
 private:
