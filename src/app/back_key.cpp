@@ -25,6 +25,13 @@ void goHome(Presenter& ui)
     ui.gotoScreen(routes::menu, {Effect::SlideRight, 150ms});
 }
 
+/// The cart leads on to the payment method through its checks alone, never by going back.
+bool isDeadEnd(const QString& previous, const QString& current)
+{
+    return previous == routes::fichaproducto || previous == routes::pagoWeb ||
+           (previous == routes::pagoPedido && current == routes::finpedido);
+}
+
 } // namespace
 
 void answerBackKey(MyApp& myapp, ScreenManager& screens)
@@ -41,7 +48,7 @@ void answerBackKey(MyApp& myapp, ScreenManager& screens)
                current == routes::docshistory) {
         goHome(ui);
         ui.removeScreen(current);
-    } else if (previous == routes::fichaproducto || previous == routes::pagoWeb) {
+    } else if (isDeadEnd(previous, current)) {
         goHome(ui);
         ui.removeScreen(current);
         ui.removeScreen(previous);

@@ -109,6 +109,11 @@ std::optional<PromotionLine> leadingPromotion(const MyApp& myapp, const QString&
     return *entry;
 }
 
+QString promotionLabel(MyApp& myapp, const PromotionLine& entry)
+{
+    return buyLines(myapp, entry.CODIC_ARTICLE).size() > 1 ? u"PROMOS"_s : entry.descripcio;
+}
+
 std::optional<double> giftUnits(MyApp& myapp, const QString& article, double quantity)
 {
     const auto offer = offerFor(myapp, article, quantity);

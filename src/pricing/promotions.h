@@ -25,6 +25,9 @@ std::vector<PromotionLine> currentPromotions(const MyApp& myapp, const QString& 
 /// The article's first entry, provided that its promotion is running today.
 std::optional<PromotionLine> leadingPromotion(const MyApp& myapp, const QString& article);
 
+/// What the badge of `entry` says: its own text, or "PROMOS" when its article has several.
+QString promotionLabel(MyApp& myapp, const PromotionLine& entry);
+
 /// The free units that the add-to-cart overlay announces for a quantity, whatever the dates.
 /// Nothing when the buy line reached lacks a quantity or a gift: the text then stays as it is.
 std::optional<double> giftUnits(MyApp& myapp, const QString& article, double quantity);

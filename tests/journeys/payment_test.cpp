@@ -201,6 +201,17 @@ TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
     EXPECT_EQ(sent("facturat"), 0);
 }
 
+TEST_F(PaymentTest, TheBackKeyNeverLeadsFromTheCartPastItsChecksToThePaymentMethod)
+{
+    openDelivery();
+    tap("REALIZAR PEDIDO");
+    expectScreen(routes::pagoPedido);
+    tap("Volver");
+    expectScreen(routes::finpedido);
+    pressBack();
+    expectScreen(routes::menu);
+}
+
 TEST_F(PaymentTest, AReceiptIsPaidByCardAndItsScriptUploaded)
 {
     payInvoice(sample::kPayButtonLevel);

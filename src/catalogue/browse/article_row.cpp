@@ -1,6 +1,6 @@
 #include "catalogue/browse/article_row.h"
 
-#include "catalogue/article/article_texts.h"
+#include "core/helpers/euros.h"
 #include "core/helpers/format_number.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"

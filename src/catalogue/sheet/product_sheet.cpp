@@ -1,9 +1,9 @@
 #include "catalogue/sheet/product_sheet.h"
 
-#include "catalogue/article/article_texts.h"
 #include "catalogue/article/thumbnail.h"
 #include "catalogue/media/media_files.h"
 #include "catalogue/sheet/sheet_article.h"
+#include "core/helpers/euros.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
 #include "pricing/net_price.h"
@@ -50,7 +50,8 @@ void addPromotion(MyApp& myapp, ProductSheet& sheet, const QString& article)
     }
 }
 
-void addPrices(MyApp& myapp, ProductSheet& sheet, const QString& article, const SheetArticle& stored)
+void addPrices(MyApp& myapp, ProductSheet& sheet, const QString& article,
+               const SheetArticle& stored)
 {
     if (!myapp.settings.isObradorNiveo()) {
         sheet.note = CalculaEquivalencia(myapp, article);

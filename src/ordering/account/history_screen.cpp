@@ -3,7 +3,7 @@
 #include "backoffice/requests/account_requests.h"
 #include "core/database/loaders.h"
 #include "core/helpers/dates.h"
-#include "core/helpers/format_number.h"
+#include "core/helpers/euros.h"
 #include "core/screens/busy_work.h"
 #include "pricing/document_copy.h"
 
@@ -45,9 +45,6 @@ QString detailOf(const documentHistoric& document)
 
 RecordRow rowOf(const MyApp& myapp, const documentHistoric& document)
 {
-    const auto euros = [&](double amount) {
-        return FormatNumber(myapp, NumberKind::Total, amount) + u" €"_s;
-    };
     return {.date = RetornaData(document.fecha),
             .time = document.hora.mid(9, 5),
             .title = titleOf(myapp, document),

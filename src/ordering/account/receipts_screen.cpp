@@ -2,9 +2,9 @@
 
 #include "core/database/loaders.h"
 #include "core/helpers/dates.h"
+#include "core/helpers/euros.h"
 #include "core/helpers/texts.h"
 #include "ordering/payment/card_payment.h"
-#include "platform/numbers.h"
 
 namespace vendora {
 namespace {
@@ -22,7 +22,7 @@ RecordRow rowOf(const Receipt& receipt)
     return {.date = RetornaData(receipt.fecha),
             .title = u"FACTURA  %1  %2"_s.arg(receipt.serie, receipt.num_factura),
             .detail = u"Vencimiento. "_s + RetornaData(receipt.fechavto),
-            .amount = plainNumber(receipt.total) + u" €"_s};
+            .amount = plainEuros(receipt.total)};
 }
 
 } // namespace

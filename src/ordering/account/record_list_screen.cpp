@@ -71,11 +71,13 @@ void RecordListScreen::popupSelect(const std::optional<resultatSeleccio>& result
 void RecordListScreen::resumeSearch(const resultatCerca& result)
 {
     hihaPopup = false;
+    if (m_subject.scope == SearchScope::doc) {
+        m_filter.text.clear();
+    }
     if (result.tipofiltro == resultatCerca::Kind::buscar) {
         m_filter.text = result.valor;
         applyFilter(true);
     } else if (result.tipofiltro == resultatCerca::Kind::taula) {
-        m_filter.text.clear();
         m_filter.kind = documentKind(result.valor);
         applyFilter(m_filterBarShown || !m_filter.kind.isEmpty());
     }

@@ -125,9 +125,8 @@ void CartScreen::decrease(int row)
 void CartScreen::openProduct(int row)
 {
     if (const liniaCarrito* line = findLine(myapp, m_rows.lineAt(row))) {
-        myapp.ui.removeScreen(routes::fichaproducto.name());
         myapp.ui.gotoScreen(
-            routes::fichaproducto, {Effect::SlideLeft, 250ms},
+            routes::fichaproducto, {Effect::Fade, 200ms},
             {.codi = line->num_producto, .desc = line->Descripcion, .idlinea = line->idlinea});
     }
 }

@@ -1,6 +1,7 @@
 #include "ordering/cart/order_rows.h"
 
 #include "catalogue/article/thumbnail.h"
+#include "core/helpers/euros.h"
 #include "core/helpers/format_number.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
@@ -11,11 +12,6 @@
 namespace vendora {
 
 namespace {
-
-QString euros(const MyApp& myapp, double amount)
-{
-    return FormatNumber(myapp, NumberKind::Total, amount) + u" €"_s;
-}
 
 QString referenceOf(const liniaCarrito& line)
 {
@@ -36,9 +32,9 @@ OrderRow rowOf(MyApp& myapp, const liniaCarrito& line, double amount)
             .description = line.Descripcion,
             .reference = referenceOf(line),
             .unit = unit,
-            .unitPrice = u"%1 / %2"_s.arg(euros(myapp, shownUnitPrice(myapp, line)),
-                                          hasUnit ? unit : u"Ud"_s),
-            .amount = euros(myapp, amount),
+            .unitPrice =
+                u"%1 / %2"_s.arg(euros(shownUnitPrice(myapp, line)), hasUnit ? unit : u"Ud"_s),
+            .amount = euros(amount),
             .quantity = plainNumber(line.Cantidad)};
 }
 

@@ -3,6 +3,7 @@
 #include "backoffice/link/connectivity.h"
 #include "backoffice/uploads/send_order.h"
 #include "core/helpers/format_number.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "ordering/checkout/stock_check.h"
 #include "ordering/payment/card_payment.h"
@@ -71,8 +72,7 @@ void Checkout::FinalitzaPedido()
 
 bool Checkout::passesFirstChecks()
 {
-    if (myapp.dbCliente.isBlocked()) {
-        myapp.ui.alert({.title = u"Estado"_s, .message = myapp.settings.txtClienteBloqueado});
+    if (!confirmNotBlocked(myapp)) {
         return false;
     }
     if (!hasProducts(myapp)) {

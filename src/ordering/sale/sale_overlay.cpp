@@ -1,6 +1,6 @@
 #include "ordering/sale/sale_overlay.h"
 
-#include "core/helpers/format_number.h"
+#include "core/helpers/euros.h"
 #include "core/helpers/lookups.h"
 #include "platform/numbers.h"
 #include "pricing/cart_figures.h"
@@ -73,7 +73,7 @@ QString SaleOverlay::price() const
     if (m_grid) {
         priced = m_grid->isTouched() ? m_grid->total() : 1;
     }
-    return FormatNumber(myapp, NumberKind::Total, m_unitPrice * priced) + u" €"_s + m_priceSuffix;
+    return euros(m_unitPrice * priced) + m_priceSuffix;
 }
 
 QString SaleOverlay::gift() const
