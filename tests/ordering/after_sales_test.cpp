@@ -81,6 +81,7 @@ TEST_F(AfterSalesTest, ReceiptsAreNarrowedByDateAndNumber)
     openFromMenu("Mis pagos pendientes");
     EXPECT_THAT(titles(), SizeIs(4));
     EXPECT_TRUE(sees("45.3 €") && sees("Vencimiento. 04-04-2026"));
+    screenshot("receipts-listed");
 
     pickDay("Hasta", "5");
     EXPECT_THAT(titles(), ElementsAre("FACTURA  F  12", "FACTURA  B  34"));
@@ -130,9 +131,10 @@ TEST_F(AfterSalesTest, ADocumentIsAskedForViewedAndRepeated)
     tap("Ver documento");
     expectText("Documento 15");
     expectText("33.00 €");
-    pressBack();
-    expectScreen(routes::docshistory);
+    tap("Volver");
+    expectScreen(routes::menu);
 
+    openFromMenu("Mis documentos");
     tap("PEDIDO FA15");
     tap("Repetir documento");
     answer(
