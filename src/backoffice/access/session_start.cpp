@@ -7,6 +7,7 @@
 #include "core/database/stored_settings.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
+#include "platform/device/memory.h"
 #include "pricing/cart.h"
 #include "pricing/stored_prices.h"
 
@@ -43,6 +44,7 @@ void IniciaSessio(MyApp& myapp, bool imported)
     }
     adoptGuestFavourites(myapp);
     ReadArticles(myapp);
+    releaseFreedMemory();
     EnviaStatS(myapp);
     ReadHistorico(myapp);
     openUsageSession(myapp);

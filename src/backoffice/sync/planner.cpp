@@ -8,6 +8,7 @@
 #include "backoffice/uploads/receipt_payment.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
+#include "platform/device/memory.h"
 #include "pricing/stored_prices.h"
 
 namespace vendora {
@@ -26,6 +27,7 @@ void reloadRecords(MyApp& myapp, SyncPayload payload)
     ReadHistorico(myapp);
     ReadCobros(myapp);
     ReadArticles(myapp);
+    releaseFreedMemory();
 }
 
 bool importAndReload(MyApp& myapp, SyncPayload payload, const std::function<void()>& onReloaded)

@@ -7,7 +7,7 @@ Item {
 
     required property AlertQueue alerts
     required property IndicadorOcupat busy
-    readonly property Item alertLayer: alertBox
+    readonly property Item alertLayer: notices
     readonly property Item overlayLayer: overlays
     readonly property Item screenLayer: screens
 
@@ -21,20 +21,20 @@ Item {
 
         anchors.fill: parent
     }
-    BusyBox {
-        anchors.centerIn: parent
-        text: root.busy.text
-        visible: root.busy.up
-    }
-    AlertBox {
-        id: alertBox
+    // Loaded on first use, so that the first frame does not wait for the controls.
+    Loader {
+        id: notices
 
-        buttons: root.alerts.buttons
-        message: root.alerts.message
-        title: root.alerts.title
-        visible: root.alerts.open
+        readonly property bool needed: root.alerts.open || root.busy.up
 
-        // The answer replaces the buttons, which must not happen inside a button's own handler.
-        onAnswered: index => Qt.callLater(root.alerts.press, index) // qmllint disable type
+        anchors.fill: parent
+
+        onNeededChanged: {
+            if (notices.status === Loader.Null)
+                notices.setSource("StageNotices.qml", {
+                        "alerts": root.alerts,
+                        "busy": root.busy
+                    });
+        }
     }
 }

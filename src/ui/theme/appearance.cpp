@@ -9,7 +9,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickStyle>
 
 #include <mutex>
 
@@ -23,7 +22,8 @@ void installFontAndStyle()
         QFontDatabase::addApplicationFont(file.filePath());
     }
     QGuiApplication::setFont(QFont(u"Inter"_s));
-    QQuickStyle::setStyle(u"Basic"_s);
+    // Set through the environment, so that the styles' library is loaded only by what needs it.
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 }
 
 } // namespace
