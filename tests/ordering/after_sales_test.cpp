@@ -3,6 +3,7 @@
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
 
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -166,7 +167,13 @@ TEST_F(AfterSalesTest, ACommercialDocumentOpensInTheSystemsViewerOrElseInTheApp)
     answer("Documentos comerciales", "No hay ningún visor de archivos PDF instalado, se recomienda "
                                      "instalar uno para visualizar los archivos correctamente.");
     expectScreen(routes::documentosweb);
-    waitUntil([&] { return find("page").property("ready").toBool(); }, "the document");
+    // The viewer is dark until it has drawn the white page.
+    const QPoint onThePage(stage().window().width() / 2, 200);
+    const auto isLight = [&] {
+        return stage().window().grabWindow().pixelColor(onThePage).lightness() > 200;
+    };
+    waitUntil([&] { return !isLight(); }, "the viewer");
+    waitUntil(isLight, "the document");
     screenshot("document-viewer");
     tap("Volver");
     expectScreen(routes::docscomerciales);
