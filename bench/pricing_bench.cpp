@@ -108,7 +108,7 @@ const bool registered =
              .prepare = [] { return netPricesAgainstBareUpdate(kHugeCatalogue); }}) &&
     // Five times the articles, with half as much again for the caches that they outgrow.
     compare({.name = "UpdateDtos, 100,000 articles / 20,000 articles",
-             .limit = 7.5,
+             .limit = 6,
              .rounds = 5,
              .prepare = netPricesByCatalogueSize}) &&
     compare({.name = "changeLine across the threshold / bare rewrite of 200 rows",

@@ -45,6 +45,8 @@ TEST_F(MainRoadTest, ANewCustomerLogsInFillsTheCartAndSendsTheOrder)
         tap("Siguiente");
     }
 
+    search("aceite");
+    screenshot("main-road-catalogue");
     search("aceite virgen");
     buy(sample::kOil, "5");
     search("arroz redondo");
