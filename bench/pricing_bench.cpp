@@ -106,7 +106,6 @@ const bool registered =
              .limit = 10,
              .rounds = 5,
              .prepare = [] { return netPricesAgainstBareUpdate(kHugeCatalogue); }}) &&
-    // Five times the articles, with half as much again for the caches that they outgrow.
     compare({.name = "UpdateDtos, 100,000 articles / 20,000 articles",
              .limit = 6,
              .rounds = 5,

@@ -1,5 +1,5 @@
-#include "backoffice/access/credentials.h"
 #include "back_office_fixture.h"
+#include "backoffice/access/credentials.h"
 #include "backoffice/requests/account_requests.h"
 #include "backoffice/requests/password_change.h"
 #include "platform/crypto/digest.h"
@@ -87,8 +87,9 @@ TEST_F(RequestsTest, APlainPasswordGoesToTheAccountTableAndTheUserFile)
     logIn(sample::kPlain.code);
     EXPECT_EQ(changePassword(myapp(), AccountKind::Plain, u"l'año%2"_s), Outcome::Done);
 
-    EXPECT_EQ(office.readUpload(u"docs"_s, u"brelvanta_password%1.dll"_s.arg(myapp().device.iddevice)),
-              "UPDATE CLIENTS_KVCATALOGO SET KV_PASS='l''año%2' WHERE CODIC_CLIENT='1001'\r\n");
+    EXPECT_EQ(
+        office.readUpload(u"docs"_s, u"brelvanta_password%1.dll"_s.arg(myapp().device.iddevice)),
+        "UPDATE CLIENTS_KVCATALOGO SET KV_PASS='l''año%2' WHERE CODIC_CLIENT='1001'\r\n");
     EXPECT_EQ(userFileOf(sample::kPlain, u".dll"_s), "l'año%2");
     EXPECT_EQ(GetRememberedLogin(myapp()), RememberedLogin(u"1001"_s, u"l'año%2"_s));
     EXPECT_FALSE(QFile::exists(myapp().platform.folders.documents + u"/token.dll"_s));

@@ -155,9 +155,8 @@ TEST_F(CartScreenTest, TheOnlineCheckMarksTheShortLines)
     myapp().settings.RevisarStockOnline = true;
     myapp().settings.selEntrega = true;
     backOffice.setStock(sample::kCheese.code, 1);
-    InsertemLinia(myapp(), {.num_producto = sample::kCheese.code,
-                            .Cantidad = 12.5,
-                            .unidadmedida = u"KG"_s});
+    InsertemLinia(
+        myapp(), {.num_producto = sample::kCheese.code, .Cantidad = 12.5, .unidadmedida = u"KG"_s});
     InsertemLinia(myapp(), {.num_producto = sample::kShirt.code,
                             .unidadmedida = u"UD"_s,
                             .dvariante1 = u"XL"_s,

@@ -20,10 +20,10 @@ TEST(QuantityEntryTest, KeysReplaceExtendAndStopAtSixDigits)
         QString shown;
     };
     const std::vector<Case> cases{
-        {12, 1, u"34"_s, u"34"_s},          {1, 1, u"1234567"_s, u"123456"_s},
-        {1, 1, u"999999+"_s, u"999999"_s},  {1, 1, u"7C5"_s, u"5"_s},
-        {1, 1, u"1-5"_s, u"5"_s},           {2, 3, u"-"_s, u"0"_s},
-        {0.1, 0.1, u"++"_s, u"0.3"_s},      {999998, 6, u"++1"_s, u"1000004"_s},
+        {12, 1, u"34"_s, u"34"_s},         {1, 1, u"1234567"_s, u"123456"_s},
+        {1, 1, u"999999+"_s, u"999999"_s}, {1, 1, u"7C5"_s, u"5"_s},
+        {1, 1, u"1-5"_s, u"5"_s},          {2, 3, u"-"_s, u"0"_s},
+        {0.1, 0.1, u"++"_s, u"0.3"_s},     {999998, 6, u"++1"_s, u"1000004"_s},
     };
     for (const Case& c : cases) {
         QuantityEntry entry(c.start, c.step);

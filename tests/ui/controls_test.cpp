@@ -171,14 +171,16 @@ TEST_F(ControlsTest, AWebPaneReportsRedirectsAndFailuresAndPrintsNoAddress)
 {
     ScriptedHttpServer server;
     server.answer("/secret", httpAnswer(302, {}, "Location: /page\r\n"));
-    server.answer("/page", httpAnswer(200, "<script>console.error('secret'); onload = () => "
-                                           "setTimeout(() => location = '/broken')</script>",
+    server.answer("/page", httpAnswer(200,
+                                      "<script>console.error('secret'); onload = () => "
+                                      "setTimeout(() => location = '/broken')</script>",
                                       "Content-Type: text/html\r\n"));
     server.answer("/broken", {});
 
     testing::internal::CaptureStderr();
     show(R"(WebPane {
-                id: pane; anchors.fill: parent; address: ")" + server.url(u"/secret"_s).toUtf8() + R"("
+                id: pane; anchors.fill: parent; address: ")" +
+         server.url(u"/secret"_s).toUtf8() + R"("
                 onAddressRequested: address => root.log += address.split("/").pop() + " "
                 onLoadFailed: root.log += "failed "
             }
@@ -193,10 +195,11 @@ TEST_F(ControlsTest, AWebPaneReportsRedirectsAndFailuresAndPrintsNoAddress)
 TEST_F(ControlsTest, AWebPaneDrawsItsPageAndLoadsItAgainWhenAsked)
 {
     ScriptedHttpServer server;
-    server.answer("/", httpAnswer(200, "<body style='background: blue'>",
-                                  "Content-Type: text/html\r\n"));
+    server.answer(
+        "/", httpAnswer(200, "<body style='background: blue'>", "Content-Type: text/html\r\n"));
     show(R"(WebPane {
-                id: pane; anchors.fill: parent; address: ")" + server.url(u"/"_s).toUtf8() + R"("
+                id: pane; anchors.fill: parent; address: ")" +
+         server.url(u"/"_s).toUtf8() + R"("
                 onReadyChanged: root.log += pane.ready ? "+" : "-"
             }
             TapArea { width: 50; height: 50; onClicked: pane.reload() })");

@@ -29,7 +29,8 @@ QByteArray passwordScript(MyApp& myapp, const QString& password)
 
 QByteArray userFile(const RememberedLogin& login, AccountKind kind)
 {
-    return (kind == AccountKind::Hashed ? login.user + u'\n' + login.secret : login.secret).toUtf8();
+    return (kind == AccountKind::Hashed ? login.user + u'\n' + login.secret : login.secret)
+        .toUtf8();
 }
 
 } // namespace
@@ -45,7 +46,8 @@ Transfer::Outcome changePassword(MyApp& myapp, AccountKind kind, const QString& 
     Transfer transfer = PutFile(myapp, passwordScript(myapp, password), workingFile,
                                 u"docs/brelvanta_password%1.dll"_s.arg(myapp.device.iddevice));
     if (transfer.isDone()) {
-        transfer = PutFile(myapp, userFile(login, kind), workingFile, userFilePath(login.user, kind));
+        transfer =
+            PutFile(myapp, userFile(login, kind), workingFile, userFilePath(login.user, kind));
     }
     if (transfer.isDone()) {
         SetRememberedLogin(myapp, login);

@@ -29,7 +29,7 @@ SwipeRow {
         BagButton {
             inCart: root.article.inCart
             visible: root.article.sellable
-            
+
             onClicked: root.screen.addToCart(root.article.code)
         },
         CaptionText {

@@ -7,7 +7,9 @@
 namespace vendora {
 
 CatalogueModel::CatalogueModel(MyApp& myapp, ArticleList& articles, ThumbnailLoader& thumbnails)
-    : m_myapp(myapp), m_articles(articles), m_thumbnails(thumbnails),
+    : m_myapp(myapp),
+      m_articles(articles),
+      m_thumbnails(thumbnails),
       m_layout(myapp.settings.TipoCatalogo)
 {
     connect(&thumbnails, &ThumbnailLoader::redrawDue, this, [this] { announce({PictureRole}); });

@@ -33,16 +33,16 @@ public:
     QString description;
     QString reference;
     QString saleText; ///< the title of the screen
-    QString text; ///< the description, followed by the extended one
+    QString text;     ///< the description, followed by the extended one
     QUrl picture;
     bool inCart = false;
     bool promoted = false;
-    QString promotion; ///< the badge's label
+    QString promotion;            ///< the badge's label
     QStringList promotionChoices; ///< one per buy line, when there are several
-    QString note; ///< the unit-equivalence note
+    QString note;                 ///< the unit-equivalence note
     QString price;
     QString unitPrice; ///< of one piece of what is sold by the kilo
-    QString gross; ///< before the discount
+    QString gross;     ///< before the discount
     QString discount;
     QString stock;
     int availability = Availability::InStock;

@@ -17,7 +17,8 @@ constexpr double kShareAboveMiddle = 0.45;
 QSize uprightSize(const QString& path)
 {
     const QImageReader reader(path);
-    const bool onItsSide = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const bool onItsSide =
+        reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     return onItsSide ? reader.size().transposed() : reader.size();
 }
 
@@ -26,9 +27,9 @@ QSize uprightSize(const QString& path)
 void ImageOverlay::onCreate()
 {
     const auto given = parameters(routes::imgView).value_or(ImageViewerParameters{});
-    const QStringList names =
-        given.file.isEmpty() ? mainPictureNames(given.codi) + QStringList{u"1.jpg"_s, kThumbnailFile}
-                             : QStringList{given.file};
+    const QStringList names = given.file.isEmpty() ? mainPictureNames(given.codi) +
+                                                         QStringList{u"1.jpg"_s, kThumbnailFile}
+                                                   : QStringList{given.file};
     if (const auto path = firstMediaFile(myapp, given.codi, names)) {
         m_picture = pictureFileUrl(*path).value_or(QUrl());
         m_pixels = uprightSize(*path);

@@ -16,7 +16,8 @@ public:
 
     void press(int finger, QPointF position);
     void move(int finger, QPointF position);
-    /// True for a tap: nothing has moved since the latest finger came down, and this one lifts there.
+    /// True for a tap: nothing has moved since the latest finger came down, and this one lifts
+    /// there.
     bool lift(int finger, QPointF position);
 
 private:

@@ -49,8 +49,8 @@ void OrderRowsModel::update(const std::vector<OrderRow>& rows)
     }
     for (int row = 0; row < std::ssize(rows); ++row) {
         const OrderRow& wanted = rows[row];
-        const bool isNew = rowCount() < std::ssize(rows) &&
-                           (row == rowCount() || lineAt(row) != wanted.idlinea);
+        const bool isNew =
+            rowCount() < std::ssize(rows) && (row == rowCount() || lineAt(row) != wanted.idlinea);
         if (isNew) {
             beginInsertRows({}, row, row);
             m_rows.insert(m_rows.begin() + row, wanted);

@@ -45,8 +45,9 @@ std::vector<Variant> readVariants(MyApp& myapp, const QString& article, VariantA
         "WHERE CODIGO = ?3 AND "
         "CASE ?1 WHEN 1 THEN Codigo_GrupoVariante1 ELSE Codigo_GrupoVariante2 END = ?2)) "
         "ORDER BY ORDEN, rowid",
-        {static_cast<int>(axis), group, article},
-        [](const SqlRow& row) { return Variant{.CODIGO = row.text(0), .DESCRIPCION = row.text(1)}; });
+        {static_cast<int>(axis), group, article}, [](const SqlRow& row) {
+            return Variant{.CODIGO = row.text(0), .DESCRIPCION = row.text(1)};
+        });
 }
 
 } // namespace vendora

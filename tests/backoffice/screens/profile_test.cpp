@@ -1,6 +1,5 @@
-#include "support/rig/app_test.h"
-
 #include "backoffice/screens/profile/profile_rows.h"
+#include "support/rig/app_test.h"
 
 namespace vendora {
 namespace {
