@@ -34,6 +34,18 @@ Options parseOptions(const QCoreApplication& application)
     return {parser.value(config), parser.value(home), parser.value(device)};
 }
 
+/// The busy box's spinner can turn during a blocking transfer only on a thread of its own. The
+/// software renderer, which also serves a run without a display, does without one: in Qt 6.4 its
+/// thread can miss the request to stop, and the app would then never end.
+void chooseRenderLoop()
+{
+    const bool drawsInSoftware = qEnvironmentVariable("QT_QUICK_BACKEND") == u"software" ||
+                                 qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(u"offscreen");
+    if (!drawsInSoftware && qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+        qputenv("QSG_RENDER_LOOP", "threaded");
+    }
+}
+
 int refuse(const QString& reason)
 {
     std::cerr << "vendora: " << reason.toStdString() << '\n';
@@ -44,10 +56,7 @@ int refuse(const QString& reason)
 
 int main(int argc, char** argv)
 {
-    // The busy box's spinner can turn during a blocking transfer only on a thread of its own.
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
-        qputenv("QSG_RENDER_LOOP", "threaded");
-    }
+    chooseRenderLoop();
     prepareGraphics();
     const QGuiApplication qtApplication(argc, argv);
     QGuiApplication::setApplicationName(u"vendora"_s);
