@@ -18,7 +18,7 @@ Rectangle {
     required property bool shortOfStock
     required property bool editable
     // With room enough, the quantity and the amount stand beside the description.
-    readonly property bool wide: root.width > 1.25 * Theme.formWidth
+    readonly property bool wide: root.width > 1.5 * Theme.formWidth
     readonly property color quantityColor: !root.shortOfStock && (root.editable || root.gift) ? Theme.accent : Theme.text
 
     signal decrease
