@@ -167,7 +167,8 @@ TEST_F(SaleOverlayTest, AQuantityThatIsNoMultipleStaysPendingOnlyWhenMultiplesAr
         add();
         answer(u"Añadir"_s, u"Cantidad vendida no múltiple de 6"_s);
         tap(u"Más"_s);
-        pressBack();
+        // Not twice on one spot, which the window would take for a double tap.
+        tapAt({5, enforced ? 5 : 60});
         EXPECT_EQ(handedBack().value_or(resultatVenta{}).cantidad, enforced ? 0 : 8);
     }
 }
