@@ -168,7 +168,7 @@ TEST_F(AfterSalesTest, ACommercialDocumentOpensInTheSystemsViewerOrElseInTheApp)
                                      "instalar uno para visualizar los archivos correctamente.");
     expectScreen(routes::documentosweb);
     // The viewer is dark until it has drawn the white page.
-    const QPoint onThePage(stage().window().width() / 2, 200);
+    const QPoint onThePage(stage().window().width() * 3 / 4, 300);
     const auto isLight = [&] {
         return stage().window().grabWindow().pixelColor(onThePage).lightness() > 200;
     };
