@@ -1,14 +1,12 @@
 #include "backoffice/access/session_start.h"
 #include "backoffice/sync/archives.h"
 #include "backoffice/sync/sync_database.h"
-#include "backoffice/sync/sync_tables.h"
 #include "bench/support/comparison.h"
 #include "bench/support/generated_catalogue.h"
 #include "platform/archive/zip.h"
 #include "platform/files/files.h"
 
 #include <QEventLoop>
-#include <QProcess>
 
 #include <stdexcept>
 
@@ -22,19 +20,6 @@ void require(bool succeeded)
     }
 }
 
-void copyBare(Database& database, const QString& path)
-{
-    require(database.execute("ATTACH ? AS bare", {path}));
-    Transaction transaction(database);
-    for (const SyncTable& table : syncTables()) {
-        const QString statements =
-            u"DELETE FROM main.%1; INSERT INTO main.%1 SELECT * FROM bare.%1"_s.arg(
-                QLatin1StringView(table.name));
-        require(database.executeOnce(statements.toStdString()));
-    }
-    require(transaction.commit() && database.execute("DETACH bare"));
-}
-
 Contest importAgainstBareCopy()
 {
     const auto app = appWithCatalogue(kLargeCatalogue);
@@ -42,7 +27,7 @@ Contest importAgainstBareCopy()
     const QString arrived = app->myapp().dataPath(kSyncDatabaseFile);
     writeGeneratedCatalogue(published, kLargeCatalogue);
     return {.measured = [app] { require(ImportarSincro2(app->myapp())); },
-            .baseline = [app, arrived] { copyBare(app->myapp().dbConn, arrived); },
+            .baseline = [app, arrived] { copyTablesBare(app->myapp().dbConn, arrived); },
             .reset = [published, arrived] { require(copyFile(published, arrived)); }};
 }
 
@@ -52,13 +37,8 @@ public:
     explicit Arrival(int articles) : m_app(appWithCatalogue(articles))
     {
         writeGeneratedCatalogue(published(), articles);
-        QProcess shell;
-        shell.setWorkingDirectory(m_app->device.home.path());
-        shell.start("sh", {"-c",
-                           "/usr/bin/python3 -m zipfile -c plain.zip tramalux.sqlite && openssl enc"
-                           " -aes-256-cbc -pbkdf2 -in plain.zip -out published.zip -pass pass:$0",
-                           m_app->myapp().settings.claveArchivos});
-        require(shell.waitForFinished(-1) && shell.exitCode() == 0);
+        packSyncArchive(published(), m_app->device.home.filePath("published.zip"),
+                        m_app->myapp().settings.claveArchivos);
     }
 
     void download() { require(copyFile(m_app->device.home.filePath("published.zip"), archive())); }
@@ -74,7 +54,7 @@ public:
         IniciaSessio(myapp, true);
     }
 
-    void copyTablesBare() { copyBare(m_app->myapp().dbConn, published()); }
+    void copyTablesBare() { vendora::copyTablesBare(m_app->myapp().dbConn, published()); }
 
 private:
     QString published() const { return m_app->device.home.filePath(kSyncDatabaseFile); }

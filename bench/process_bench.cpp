@@ -1,10 +1,15 @@
 #include "bench/support/comparison.h"
 #include "bench/support/generated_catalogue.h"
 #include "platform/files/files.h"
+#include "support/sample_back_office.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
+#include <QThread>
 
+#include <csignal>
+#include <ctime>
 #include <stdexcept>
 
 namespace vendora {
@@ -12,20 +17,32 @@ namespace {
 
 /// What Qt Quick's renderer logs of each frame.
 constexpr auto kFrame = "time in renderer";
+constexpr auto kLogsFrames = "qt.scenegraph.time.renderer=true";
+constexpr auto kLogsNothing = "vendora=false";
+constexpr auto kLogsTheApp = "";
+/// What the app logs once the session has started.
+constexpr auto kSessionStarted = "Session started";
 constexpr int kWarmUpRounds = 20;
+
+double milliseconds(const timespec& time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 /// One of the build's programs, headless.
 class Program {
 public:
-    explicit Program(const QString& name, const QStringList& arguments = {}, bool logsFrames = true)
+    explicit Program(const QString& name, const QStringList& arguments = {},
+                     const char* logging = kLogsFrames)
     {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_QUICK_BACKEND", "software");
         environment.insert("QSG_RENDER_LOOP", "threaded");
         environment.insert("QT_FORCE_STDERR_LOGGING", "1");
-        environment.insert("QT_LOGGING_RULES",
-                           logsFrames ? "qt.scenegraph.time.renderer=true" : "vendora=false");
+        environment.insert("QT_LOGGING_RULES", logging);
+        // Keeps the app away from the keychain of whoever runs the bench.
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QCoreApplication::applicationDirPath() + u'/' + name, arguments);
@@ -51,6 +68,24 @@ public:
     {
         m_process.write(QByteArray(rounds, '\n'));
         waitFor("round " + QByteArray::number(last) + '.');
+    }
+
+    /// Stops the program where it stands, and gives the processor time that all its threads
+    /// have taken, those that have ended included.
+    double stopForProcessorTime()
+    {
+        const auto pid = static_cast<pid_t>(m_process.processId());
+        clockid_t clock{};
+        timespec time{};
+        if (::kill(pid, SIGSTOP) != 0 || clock_getcpuclockid(pid, &clock) != 0) {
+            throw std::runtime_error("the program has gone");
+        }
+        // A thread that runs on another processor stops when that processor hears of it.
+        while (!readFile(u"/proc/%1/stat"_s.arg(pid)).value_or("").contains(") T ")) {
+            QThread::yieldCurrentThread();
+        }
+        clock_gettime(clock, &time);
+        return milliseconds(time);
     }
 
     double residentMegabytes() const
@@ -83,7 +118,7 @@ std::unique_ptr<Program> startTour(const QTemporaryDir& folder)
 {
     const QString database = folder.filePath("catalogue.sqlite");
     writeGeneratedCatalogue(database, kLargeCatalogue);
-    auto tour = std::make_unique<Program>("catalogue_tour", QStringList{database}, false);
+    auto tour = std::make_unique<Program>("catalogue_tour", QStringList{database}, kLogsNothing);
     tour->tour(0, 0);
     return tour;
 }
@@ -107,7 +142,106 @@ std::pair<double, double> memoryAfterManyRounds()
     return {tour->residentMegabytes(), before};
 }
 
+/// The first login of a customer on a new device, whose sync archive holds a given number of
+/// articles, against the sample back office.
+class FirstLogin {
+public:
+    explicit FirstLogin(std::initializer_list<int> sizes)
+    {
+        const QString passphrase = TestApp(m_office.configFile()).myapp().settings.claveArchivos;
+        for (const int articles : sizes) {
+            writeGeneratedCatalogue(database(articles), articles);
+            packSyncArchive(database(articles), archive(articles), passphrase);
+        }
+    }
+
+    /// Of the app, from its start to the start of the session.
+    double processorTime(int articles)
+    {
+        const sample::Customer& customer = sample::kPlain;
+        require(copyFile(archive(articles),
+                         m_office.ftpPath(u"users/%1/VENDORA2.zip"_s.arg(customer.code))));
+        const QTemporaryDir home;
+        // The data directory of the app's default device. The password moves to protected
+        // storage, which lasts for the run where there is no keychain.
+        require(QDir(home.path()).mkpath("temporary") &&
+                writeFile(home.filePath("temporary/credenciales.dll"),
+                          (customer.code + u'\n' + customer.password).toUtf8()));
+        Program app("vendora", {"--home", home.path(), "--config", m_office.configFile()},
+                    kLogsTheApp);
+        app.waitFor(kSessionStarted);
+        return app.stopForProcessorTime();
+    }
+
+    /// Of this thread, copying the tables of the same sync database bare into a new database.
+    double bareCopyTime(int articles) const
+    {
+        TestApp fresh;
+        timespec start{};
+        timespec end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        copyTablesBare(fresh.myapp().dbConn, database(articles));
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        return milliseconds(end) - milliseconds(start);
+    }
+
+private:
+    static void require(bool succeeded)
+    {
+        if (!succeeded) {
+            throw std::runtime_error("cannot prepare the first login");
+        }
+    }
+
+    QString database(int articles) const { return m_folder.filePath(u"%1.sqlite"_s.arg(articles)); }
+    QString archive(int articles) const { return m_folder.filePath(u"%1.zip"_s.arg(articles)); }
+
+    SampleBackOffice m_office;
+    QTemporaryDir m_folder;
+};
+
+/// What is fixed in a first login, whatever the catalogue, is what it takes with a few articles.
+constexpr int kFewArticles = 10;
+
+Contest firstLoginAgainstBareCopy()
+{
+    const auto login =
+        std::make_shared<FirstLogin>(std::initializer_list<int>{kFewArticles, kLargeCatalogue});
+    return {.measured =
+                [login] {
+                    return login->processorTime(kLargeCatalogue) -
+                           login->processorTime(kFewArticles);
+                },
+            .baseline =
+                [login] {
+                    return login->bareCopyTime(kLargeCatalogue) - login->bareCopyTime(kFewArticles);
+                }};
+}
+
+Contest firstLoginAtFiveTimesTheSize()
+{
+    const auto login = std::make_shared<FirstLogin>(
+        std::initializer_list<int>{kFewArticles, kLargeCatalogue, kHugeCatalogue});
+    return {
+        .measured =
+            [login] {
+                return login->processorTime(kHugeCatalogue) - login->processorTime(kFewArticles);
+            },
+        .baseline =
+            [login] {
+                return login->processorTime(kLargeCatalogue) - login->processorTime(kFewArticles);
+            }};
+}
+
 const bool registered =
+    compare({.name = "First login, processor time, 20,000 articles / bare copy",
+             .limit = 2,
+             .rounds = 7,
+             .prepare = firstLoginAgainstBareCopy}) &&
+    compare({.name = "First login, processor time, 100,000 articles / 20,000",
+             .limit = 5,
+             .rounds = 3,
+             .prepare = firstLoginAtFiveTimesTheSize}) &&
     compare({.name = "Start to first frame / an empty Qt Quick window",
              .limit = 1.5,
              .rounds = 21,

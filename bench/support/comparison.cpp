@@ -12,13 +12,10 @@
 namespace vendora {
 namespace {
 
-double milliseconds(const Contest& contest, const std::function<void()>& work)
+double milliseconds(const Contest& contest, const Work& work)
 {
     contest.reset();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    return work();
 }
 
 double median(std::vector<double> times)
@@ -96,6 +93,14 @@ private:
 };
 
 } // namespace
+
+double Work::wallClockMilliseconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
 
 bool compare(const Comparison& comparison)
 {

@@ -1,14 +1,40 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 
 namespace vendora {
 
+/// Work to be timed. What returns nothing is timed by the wall clock; what returns a `double` gives
+/// its own time in milliseconds, such as the processor time of a process that it ran.
+class Work {
+public:
+    Work() = default;
+
+    template <std::invocable Callable>
+    Work(Callable callable) // NOLINT(google-explicit-constructor): a lambda is work.
+    {
+        if constexpr (std::same_as<std::invoke_result_t<Callable>, double>) {
+            m_run = std::move(callable);
+        } else {
+            m_run = [callable = std::move(callable)] { return wallClockMilliseconds(callable); };
+        }
+    }
+
+    /// Does the work and gives its time.
+    double operator()() const { return m_run(); }
+
+private:
+    static double wallClockMilliseconds(const std::function<void()>& work);
+
+    std::function<double()> m_run;
+};
+
 /// Two pieces of work that are timed in turns, so that a busy machine slows both alike.
 struct Contest {
-    std::function<void()> measured;
-    std::function<void()> baseline;
+    Work measured;
+    Work baseline;
     /// Runs untimed before each of them.
     std::function<void()> reset = [] {};
 };

@@ -1,6 +1,10 @@
 #include "bench/support/generated_catalogue.h"
 
+#include "backoffice/sync/sync_tables.h"
 #include "core/database/stored_settings.h"
+
+#include <QFileInfo>
+#include <QProcess>
 
 #include <stdexcept>
 
@@ -79,6 +83,13 @@ void generate(Database& database, int articles)
     }
 }
 
+void require(bool succeeded, const char* what)
+{
+    if (!succeeded) {
+        throw std::runtime_error(what);
+    }
+}
+
 } // namespace
 
 QString generatedArticle(int number)
@@ -94,6 +105,38 @@ void writeGeneratedCatalogue(const QString& path, int articles)
     if (!app.myapp().dbConn.execute("VACUUM INTO ?", {path})) {
         throw std::runtime_error("cannot write " + path.toStdString());
     }
+}
+
+void packSyncArchive(const QString& database, const QString& archive, const QString& passphrase)
+{
+    // The zip names its one file by the file's own name, which is the sync database's.
+    const QString linked = QFileInfo(archive).dir().filePath(u"tramalux.sqlite"_s);
+    const QString plain = archive + u".plain"_s;
+    require(linked == database || QFile::link(QFileInfo(database).absoluteFilePath(), linked),
+            "cannot name the sync database");
+    QProcess shell;
+    shell.start("sh", {"-c",
+                       "/usr/bin/python3 -m zipfile -c \"$1\" \"$0\" && openssl enc -aes-256-cbc"
+                       " -pbkdf2 -in \"$1\" -out \"$2\" -pass \"pass:$3\"",
+                       linked, plain, archive, passphrase});
+    require(shell.waitForFinished(-1) && shell.exitCode() == 0, "cannot pack the sync archive");
+    QFile::remove(plain);
+    if (linked != database) {
+        QFile::remove(linked);
+    }
+}
+
+void copyTablesBare(Database& database, const QString& syncDatabase)
+{
+    require(database.execute("ATTACH ? AS bare", {syncDatabase}), "cannot attach");
+    Transaction transaction(database);
+    for (const SyncTable& table : syncTables()) {
+        const QString statements =
+            u"DELETE FROM main.%1; INSERT INTO main.%1 SELECT * FROM bare.%1"_s.arg(
+                QLatin1StringView(table.name));
+        require(database.executeOnce(statements.toStdString()), "cannot copy");
+    }
+    require(transaction.commit() && database.execute("DETACH bare"), "cannot commit");
 }
 
 std::shared_ptr<TestApp> appWithCatalogue(int articles)

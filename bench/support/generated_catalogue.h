@@ -17,6 +17,14 @@ QString generatedArticle(int number);
 /// 500 running promotions, and the customer C1. It is the same every time.
 void writeGeneratedCatalogue(const QString& path, int articles);
 
+/// Packs a sync database into a sync archive, as the back office publishes it: zipped, then
+/// encrypted under `passphrase`.
+void packSyncArchive(const QString& database, const QString& archive, const QString& passphrase);
+
+/// What SQLite does at the least to install a sync database: each table that the app copies from it
+/// is emptied and refilled in one statement, in one transaction.
+void copyTablesBare(Database& database, const QString& syncDatabase);
+
 /// The app on such a database, with C1 logged in and the stored settings read. The net prices and
 /// the cached articles are left to the caller.
 std::shared_ptr<TestApp> appWithCatalogue(int articles);

@@ -7,6 +7,7 @@
 #include "core/database/stored_settings.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
+#include "platform/console.h"
 #include "platform/device/memory.h"
 #include "pricing/cart.h"
 #include "pricing/stored_prices.h"
@@ -52,6 +53,7 @@ void IniciaSessio(MyApp& myapp, bool imported)
     if (myapp.isLoggedIn()) {
         resendReceiptPayments(myapp);
     }
+    qCInfo(console) << "Session started";
 }
 
 } // namespace vendora
