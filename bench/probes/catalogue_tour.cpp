@@ -10,6 +10,7 @@
 #include "pricing/cart.h"
 #include "support/fakes.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     IniciaSessio(myapp, true);
     for (size_t position = 0; position < kPictured; ++position) {
         const QString folder = *articleImageFolder(myapp, myapp.dbArticles[position].codic_article);
+        QDir().mkpath(folder);
         copyFile(u":/images/no_image@2x.jpg"_s, folder + u"/thumb.jpg"_s);
     }
     InsertemLinia(myapp, {.num_producto = myapp.dbArticles[0].codic_article});

@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "pricing/stored_prices.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QQuickWindow>
 
@@ -67,8 +68,10 @@ private:
         const MyApp& myapp = m_app.myapp();
         const QImage picture(u":/images/no_image.jpg"_s);
         for (size_t position = 0; position < kFirstPage; ++position) {
-            const QString& code = myapp.dbArticles[position].codic_article;
-            picture.save(*articleImageFolder(myapp, code) + u'/' + kThumbnailFile);
+            const QString folder =
+                *articleImageFolder(myapp, myapp.dbArticles[position].codic_article);
+            QDir().mkpath(folder);
+            picture.save(folder + u'/' + kThumbnailFile);
         }
     }
 

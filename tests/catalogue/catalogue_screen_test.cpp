@@ -245,7 +245,9 @@ TEST_F(CatalogueTest, AThumbnailArrivesAndABrokenOneLeavesItsPlaceEmpty)
     open(ImageGrid, sample::kFlour);
     waitUntil([&] { return picture("source").toUrl().isLocalFile() && picture("ready").toBool(); });
 
-    writeFile(*articleImageFolder(myapp(), sample::kRice.code) + u"/thumb.jpg"_s, "<html>");
+    const QString rice = *articleImageFolder(myapp(), sample::kRice.code);
+    QDir().mkpath(rice);
+    writeFile(rice + u"/thumb.jpg"_s, "<html>");
     open(ImageGrid, sample::kRice);
     waitUntil([&] { return picture("broken").toBool(); });
     EXPECT_FALSE(sees(u"Promoción 6+1"_s));

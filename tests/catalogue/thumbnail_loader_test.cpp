@@ -5,6 +5,7 @@
 #include "support/scripted_http_server.h"
 #include "support/test_app.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <gmock/gmock.h>
@@ -55,11 +56,13 @@ TEST_F(ThumbnailLoaderTest, AThumbnailIsFetchedOnceAndAWaitingOneTakesItsPlace)
         articleWebUrl(app.myapp(), code, kThumbnailFile).path(QUrl::FullyEncoded).toUtf8(),
         httpAnswer(200, "old"));
 
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "a folder is made for the first picture";
     EXPECT_EQ(draw(code), placeholderUrl());
     draw(code);
     expectRedrawAfter(1);
     const QUrl fetched = draw(code);
     EXPECT_EQ(readFile(fetched.toLocalFile()), "old");
+    EXPECT_EQ(fetched.toLocalFile(), imagesFolder(app.myapp()) + u"/A@2@1/thumb.jpg"_s);
 
     writeFile(folder + u"/thumb_temp.jpg"_s, "newer");
     EXPECT_NE(draw(code), fetched) << "a cache would keep showing the old picture";

@@ -66,14 +66,16 @@ TEST_F(LoadersTest, TheCatalogueFollowsTheStoredOrder)
     EXPECT_EQ(codesBy("Categoria"), "D,B,C,A");
 }
 
-TEST_F(LoadersTest, EveryArticleGetsAnImageFolderInsideTheImages)
+TEST_F(LoadersTest, TheArticlesLeaveTheirImageFoldersToTheirFirstPicture)
 {
     sql("INSERT INTO articles (codic_article) VALUES ('1/2º'), ('..'), ('../x'), (NULL)");
     ReadArticles(myapp());
     EXPECT_EQ(myapp().dbArticles.size(), 4);
-    EXPECT_THAT(
-        QDir(imagesFolder(myapp())).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
-        testing::UnorderedElementsAre("1@2@2@10@", "..@2@x"));
+    EXPECT_THAT(QDir(imagesFolder(myapp()))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                testing::IsEmpty());
+    EXPECT_EQ(articleImageFolder(myapp(), u"1/2º"_s), imagesFolder(myapp()) + u"/1@2@2@10@"_s);
+    EXPECT_EQ(articleImageFolder(myapp(), u"../x"_s), imagesFolder(myapp()) + u"/..@2@x"_s);
     EXPECT_FALSE(articleImageFolder(myapp(), u".."_s));
 }
 

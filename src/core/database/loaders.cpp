@@ -2,31 +2,17 @@
 
 #include "core/database/catalogue_reader.h"
 #include "core/device/receipt_outbox.h"
-#include "core/helpers/article_files.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
-#include "platform/files/files.h"
 
 namespace vendora {
-namespace {
 
-void createImageFolders(const MyApp& myapp)
-{
-    QSet<QString> names;
-    names.reserve(std::ssize(myapp.dbArticles));
-    for (const articleCataleg& article : myapp.dbArticles) {
-        names.insert(ReplaceCodiArticle(article.codic_article));
-    }
-    createSubfolders(imagesFolder(myapp), std::move(names));
-}
-
-} // namespace
-
+// Until a file is stored in it, nobody can tell an article's image folder from a missing one, and a
+// folder for each article would cost more than the whole load.
 void ReadArticles(MyApp& myapp)
 {
     readCatalogue(myapp.dbConn, myapp.ordenpro, myapp.dbArticles);
     ++myapp.catalogueVersion;
-    createImageFolders(myapp);
     myapp.settings.VALES = anyRow(myapp, "VALORES", "TIPO = 'VALE'");
     ReadHabituales(myapp);
     ReadLinPromociones(myapp);

@@ -9,8 +9,8 @@ namespace vendora {
 
 struct MyApp;
 
-/// `dbArticles`, in the stored order, each article with its image folder; then `VALES`, the usual
-/// products and the promotions.
+/// `dbArticles`, in the stored order; then `VALES`, the usual products and the promotions. An
+/// article's image folder is left to whatever first stores a file in it.
 void ReadArticles(MyApp& myapp);
 
 /// `Habituales`, by description, once the rows of other customers have been deleted.

@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include <dirent.h>
-
 namespace vendora {
 
 std::optional<QString> pathInside(const QString& folder, const QString& name)
@@ -82,23 +80,6 @@ bool copyFile(const QString& source, const QString& destination)
 {
     const std::optional<QByteArray> content = readFile(source);
     return content && writeFile(destination, *content);
-}
-
-void createSubfolders(const QString& folder, QSet<QString> names)
-{
-    QDir().mkpath(folder);
-    // QDir builds a file record for each entry, which is too slow for a folder per article.
-    if (DIR* listing = opendir(QFile::encodeName(folder).constData())) {
-        while (const dirent* entry = readdir(listing)) {
-            names.remove(QString::fromUtf8(entry->d_name, -1));
-        }
-        closedir(listing);
-    }
-    for (const QString& name : std::as_const(names)) {
-        if (const std::optional<QString> path = pathInside(folder, name)) {
-            QDir().mkdir(*path);
-        }
-    }
 }
 
 void delFiles(const QString& name, const QString& base)

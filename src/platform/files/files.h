@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -39,10 +38,6 @@ bool fileExists(const QString& name, const QString& folder);
 
 /// Replaces `destination` atomically by a copy of `source`.
 bool copyFile(const QString& source, const QString& destination);
-
-/// Creates in `folder` the sub-folders of these outside names that are missing. Those that exist
-/// cost one listing in all.
-void createSubfolders(const QString& folder, QSet<QString> names);
 
 /// Deletes the plain files of the folder `name` in `base`; sub-folders stay.
 void delFiles(const QString& name, const QString& base);
