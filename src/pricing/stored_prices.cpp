@@ -42,21 +42,59 @@ std::vector<Article> readArticles(MyApp& myapp)
                                });
 }
 
+/// Writes the prices of many articles at a time: a statement for each article would cost more than
+/// pricing it.
+class PriceWriter {
+public:
+    explicit PriceWriter(Database& database) : m_database(database) {}
+
+    bool add(const Article& article, const StoredPrice& price)
+    {
+        m_values.insert(m_values.end(),
+                        {article.rowid, price.dto, price.preunet, price.CampoLibre10});
+        return std::ssize(m_values) < kArticlesAtATime * kValuesPerArticle || flush();
+    }
+
+    bool flush()
+    {
+        const auto articles = std::ssize(m_values) / kValuesPerArticle;
+        if (articles == 0) {
+            return true;
+        }
+        std::string sql = "UPDATE articles SET dto = price.column2, preunet = price.column3, "
+                          "CampoLibre10 = price.column4 FROM (VALUES (?, ?, ?, ?)";
+        for (qsizetype article = 1; article < articles; ++article) {
+            sql += ", (?, ?, ?, ?)";
+        }
+        sql += ") AS price WHERE articles.rowid = price.column1";
+        const bool written = m_database.execute(sql, m_values);
+        m_values.clear();
+        return written;
+    }
+
+private:
+    static constexpr qsizetype kArticlesAtATime = 250;
+    static constexpr qsizetype kValuesPerArticle = 4;
+
+    Database& m_database;
+    SqlParams m_values;
+};
+
 void storePrices(MyApp& myapp, const PriceRule& rule)
 {
     Transaction transaction(myapp.dbConn);
     const QHash<QString, PriceRows> allRows = readAllPriceRows(myapp);
     const PriceRows none;
+    PriceWriter writer(myapp.dbConn);
     for (const Article& article : readArticles(myapp)) {
         const auto rows = allRows.find(article.terms.codic_article);
-        const StoredPrice price = rule(article, rows == allRows.end() ? none : *rows);
-        if (!myapp.dbConn.execute(
-                "UPDATE articles SET dto = ?, preunet = ?, CampoLibre10 = ? WHERE rowid = ?",
-                {price.dto, price.preunet, price.CampoLibre10, article.rowid})) {
+        if (!writer.add(article, rule(article, rows == allRows.end() ? none : *rows))) {
             return;
         }
     }
-    transaction.commit();
+    if (writer.flush()) {
+        transaction.commit();
+    }
 }
 
 /// The price of the current row, in one of these tariffs and in that unit, that ends first.

@@ -28,6 +28,8 @@ public:
     SqlValue value(int column) const;
     /// The column's UTF-8 text without a copy; empty for null. Valid as long as the row.
     std::string_view bytes(int column) const;
+    /// Whether the column holds a text, whose `bytes` are then what `text` gives.
+    bool isText(int column) const;
 
     /// By name, in any letter case; null when the result has no such column.
     SqlValue operator[](std::string_view name) const;

@@ -75,6 +75,11 @@ std::string_view SqlRow::bytes(int column) const
     return {text, static_cast<size_t>(cell.getBytes())};
 }
 
+bool SqlRow::isText(int column) const
+{
+    return m_statement.getColumn(column).getType() == SQLITE_TEXT;
+}
+
 SqlValue SqlRow::operator[](std::string_view name) const
 {
     for (int column = 0; column < columnCount(); ++column) {

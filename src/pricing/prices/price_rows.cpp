@@ -24,25 +24,52 @@ constexpr int kNullEnd = 0;
 constexpr int kUnreadableEnd = 1;
 constexpr int kEmptyEnd = std::numeric_limits<int>::max();
 
-int endOrder(const SqlValue& end)
+int endOrder(const QStringView text)
 {
-    if (end.isNull()) {
-        return kNullEnd;
-    }
-    const QString text = end.toText();
     if (text.isEmpty()) {
         return kEmptyEnd;
     }
-    const int date = QStringView(text).left(8).toInt();
+    const int date = text.left(8).toInt();
     const int month = date / 100 % 100;
     const int day = date % 100;
     return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? date : kUnreadableEnd;
 }
 
-std::optional<QString> optionalText(const SqlRow& row, int column)
-{
-    return row.isNull(column) ? std::nullopt : std::optional(row.text(column));
-}
+/// The texts of the catalogue's few tariff and unit codes, each made once and then shared by every
+/// row that holds it: a copy for each of many rows costs more than reading them.
+class CodeTexts {
+public:
+    QString text(const SqlRow& row, int column)
+    {
+        if (!row.isText(column)) {
+            return row.text(column);
+        }
+        const std::string_view utf8 = row.bytes(column);
+        const auto known =
+            m_texts.constFind(QByteArray::fromRawData(utf8.data(), std::ssize(utf8)));
+        if (known != m_texts.cend()) {
+            return *known;
+        }
+        const QByteArray copy(utf8.data(), std::ssize(utf8));
+        return *m_texts.insert(copy, QString::fromUtf8(copy));
+    }
+
+    std::optional<QString> optionalText(const SqlRow& row, int column)
+    {
+        return row.isNull(column) ? std::nullopt : std::optional(text(row, column));
+    }
+
+    int endOrderOf(const SqlRow& row, int column)
+    {
+        if (row.isNull(column)) {
+            return kNullEnd;
+        }
+        return endOrder(text(row, column));
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
 
 QSet<QString> vatInclusiveTariffs(MyApp& myapp)
 {
@@ -78,21 +105,22 @@ QHash<QString, PriceRows> readRows(MyApp& myapp, std::string_view tariffClause,
     const QSet<QString> withVat = vatInclusiveTariffs(myapp);
 
     QHash<QString, PriceRows> rows;
+    CodeTexts codes;
     myapp.dbConn.forEach(
         std::string(kTariffRows).append(tariffClause), params, [&](const SqlRow& row) {
-            TariffRow tariff{.tarifa = optionalText(row, 1),
-                             .unidadmedida = optionalText(row, 2),
+            TariffRow tariff{.tarifa = codes.optionalText(row, 1),
+                             .unidadmedida = codes.optionalText(row, 2),
                              .preu = row.number(3),
                              .dto = row.number(4),
-                             .endOrder = endOrder(row.value(6)),
+                             .endOrder = codes.endOrderOf(row, 6),
                              .preufixe = row.value(5).toBool()};
             tariff.current = tariff.endOrder == kNullEnd || tariff.endOrder > today;
             tariff.includesVat = tariff.tarifa && withVat.contains(*tariff.tarifa);
             fileTariffRow(rows, row.text(0), std::move(tariff));
         });
     myapp.dbConn.forEach(std::string(kUnitRows).append(unitClause), params, [&](const SqlRow& row) {
-        rows[row.text(0)].units.push_back({.unidadmedida = row.text(1),
-                                           .unidadmedidabase = optionalText(row, 2),
+        rows[row.text(0)].units.push_back({.unidadmedida = codes.text(row, 1),
+                                           .unidadmedidabase = codes.optionalText(row, 2),
                                            .cantidad = row.number(3)});
     });
     return rows;
