@@ -70,6 +70,23 @@ TEST_F(SyncImportTest, OnlyListedTablesThatBringUsableRowsAreReplaced)
     EXPECT_FALSE(QFile::exists(syncPath()));
 }
 
+TEST_F(SyncImportTest, ArticlesArriveAlikeWhetherTheyCanBeCopiedWholeOrOnlyByName)
+{
+    constexpr std::string_view kArticles =
+        "INSERT INTO articles (codic_article, desc_article, tarifa1, CampoLibre10) VALUES"
+        " ('B', 'Pan', 1, 'x'), ('C', 'Té', NULL, NULL), ('A', 'Sal', 2.5, '');"
+        "DELETE FROM articles WHERE codic_article = 'C';";
+    const auto arrived = [&](std::string_view more) {
+        receive(std::string(kArticles).append(more));
+        EXPECT_TRUE(ImportarSincro2(myapp()));
+        return rows("SELECT * FROM articles ORDER BY rowid");
+    };
+    const QStringList whole = arrived("");
+    ASSERT_THAT(whole, testing::SizeIs(2));
+    EXPECT_EQ(arrived("UPDATE articles SET preunet = 9, dto = 1"), whole);
+    EXPECT_EQ(arrived("CREATE INDEX extra ON articles (desc_article)"), whole);
+}
+
 constexpr auto kTariffs =
     "INSERT INTO articles (codic_article, marca, tarifa1, unidadmedida, unidadmedidaventa) VALUES "
     " ('A', 'M1', 1, 'UD', 'CJ'), ('D', NULL, 2.5, 'UD', 'CJ'), ('E', NULL, 1, 'UD', 'UD');"

@@ -7,6 +7,7 @@
 #include "core/myapp.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -52,10 +53,52 @@ void runAlterTables(Database& database)
     }
 }
 
+std::string quoted(const QString& name)
+{
+    return '"' + QString(name).replace(u'"', u"\"\""_s).toStdString() + '"';
+}
+
+/// Whether copying every column gives the rows that copying `columns` would: the sync database's
+/// table has the local columns in their order, and those that are not copied have no default here
+/// and are empty there.
+bool copiesWhole(Database& database, const std::string& table, const std::string& columns)
+{
+    constexpr auto kColumns = "SELECT name, dflt_value IS NOT NULL FROM pragma_table_info(?1, ?2)";
+    const auto read = [](const SqlRow& row) { return std::pair(row.text(0), row.integer(1) != 0); };
+    const auto local = database.select(kColumns, {table.c_str(), "main"}, read);
+    const auto arrived = database.select(kColumns, {table.c_str(), "bdaux"}, read);
+    const auto sameName = [](const auto& one, const auto& other) {
+        return one.first.compare(other.first, Qt::CaseInsensitive) == 0;
+    };
+    if (local.empty() || !std::ranges::equal(local, arrived, sameName)) {
+        return false;
+    }
+    QSet<QString> copied;
+    for (const QString& column : QString::fromStdString(columns).split(u',')) {
+        copied.insert(column.trimmed().toLower());
+    }
+    std::string filled;
+    for (const auto& [name, hasDefault] : local) {
+        if (copied.contains(name.toLower())) {
+            continue;
+        }
+        if (hasDefault) {
+            return false;
+        }
+        filled += (filled.empty() ? "" : " OR ") + quoted(name) + " IS NOT NULL";
+    }
+    return filled.empty() ||
+           database.value("SELECT 1 FROM bdaux." + table + " WHERE " + filled + " LIMIT 1")
+               .isNull();
+}
+
 /// SQLite copies the indexes along with whole rows only. For a choice of columns it is faster to
 /// build them afterwards than to keep them up to date.
 bool insertByName(Database& database, const std::string& table, const std::string& columns)
 {
+    if (copiesWhole(database, table, columns)) {
+        return database.execute("INSERT INTO main." + table + " SELECT * FROM bdaux." + table);
+    }
     std::string dropIndexes;
     std::vector<std::string> createIndexes;
     database.forEach("SELECT quote(name), sql FROM main.sqlite_master "
