@@ -20,6 +20,7 @@ protected:
     void show(const QByteArray& content)
     {
         m_engine.addImportPath(u":/qml"_s);
+        installFonts();
         installTheme(m_engine, {.barColor = Qt::darkBlue,
                                 .selectionColor = Qt::darkBlue,
                                 .accentColor = Qt::red,

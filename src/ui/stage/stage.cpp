@@ -28,6 +28,7 @@ Stage::~Stage() = default;
 
 void Stage::open(const QString& title, QSize size, const AppearanceSettings& appearance)
 {
+    // The first frame holds no text: the fonts wait for the first screen or notice.
     installTheme(m_engine, appearance);
 
     m_window = std::make_unique<QQuickView>(&m_engine, nullptr);
@@ -60,6 +61,7 @@ QQuickWindow& Stage::window() const
 
 void Stage::showBusy(const QString& text, Duration delay)
 {
+    installFonts();
     m_busy.show(text, delay);
 }
 
@@ -70,6 +72,7 @@ void Stage::hideBusy(Duration delay)
 
 void Stage::changeScreen(const QString& name, Transition transition, std::any parameters)
 {
+    installFonts();
     m_screens.gotoScreen(name, transition, std::move(parameters));
 }
 
@@ -110,11 +113,13 @@ bool Stage::esOverlay() const
 
 void Stage::showAlert(Alert alert, std::function<void(Alert::Answer)> answered)
 {
+    installFonts();
     m_alerts.add(std::move(alert), std::move(answered));
 }
 
 void Stage::openOverlay(const QString& name, Transition transition, std::any parameters)
 {
+    installFonts();
     m_screens.showOverlay(name, transition, std::move(parameters));
 }
 

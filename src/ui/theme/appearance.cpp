@@ -16,22 +16,26 @@ namespace vendora {
 
 namespace {
 
-void installFontAndStyle()
+void installFontFiles()
 {
     for (const QFileInfo& file : QDir(u":/fonts"_s).entryInfoList(QDir::Files)) {
         QFontDatabase::addApplicationFont(file.filePath());
     }
     QGuiApplication::setFont(QFont(u"Inter"_s));
-    // Set through the environment, so that the styles' library is loaded only by what needs it.
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 }
 
 } // namespace
 
-void installTheme(QQmlEngine& engine, const AppearanceSettings& settings)
+void installFonts()
 {
     static std::once_flag installed;
-    std::call_once(installed, installFontAndStyle);
+    std::call_once(installed, installFontFiles);
+}
+
+void installTheme(QQmlEngine& engine, const AppearanceSettings& settings)
+{
+    // Set through the environment, so that the styles' library is loaded only by what needs it.
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 
     engine.addImageProvider(IconProvider::id(), new IconProvider);
     engine.addImageProvider(PictureProvider::id(), new PictureProvider);

@@ -23,9 +23,13 @@ struct AppearanceSettings {
     double actionButtonSize = 0;
 };
 
-/// Readies `engine` for the theme and the shared controls: their font, style, icons and settings.
-/// Call it once per engine, before any QML is loaded.
+/// Readies `engine` for the theme and the shared controls: their style, icons and settings. Call it
+/// once per engine, before any QML is loaded.
 void installTheme(QQmlEngine& engine, const AppearanceSettings& settings);
+
+/// Installs the theme's fonts, the first time only. Call it before the first text is laid out: it
+/// costs more than a first frame without text.
+void installFonts();
 
 /// The settings given to `installTheme`, as `Theme.qml` reads them.
 class Appearance : public QObject {
