@@ -187,8 +187,11 @@ void ReadParametros(MyApp& myapp)
 
 void deleteSupersededPrices(Database& database, const QString& tariff)
 {
-    database.execute("DELETE FROM tarixprodu WHERE codic_tarifa = ?1 AND codic_article IN"
-                     " (SELECT codic_article FROM tarixprodu WHERE codic_tarifa <> ?1)",
+    // Each row of the tariff looks up its own article's rows, by their index, rather than all the
+    // table's being gathered first.
+    database.execute("DELETE FROM tarixprodu WHERE codic_tarifa = ?1 AND EXISTS (SELECT 1 FROM"
+                     " tarixprodu other WHERE other.codic_article = tarixprodu.codic_article"
+                     " AND other.codic_tarifa <> ?1)",
                      {tariff});
 }
 
