@@ -30,7 +30,6 @@ void fetchUnordered(Database& database)
     });
 }
 
-/// The first round, which is not timed, makes the image folders.
 Contest articlesAgainst(void (*baseline)(Database&), int articles)
 {
     const auto app = appWithCatalogue(articles);

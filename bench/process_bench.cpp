@@ -125,7 +125,7 @@ std::unique_ptr<Program> startTour(const QTemporaryDir& folder)
 
 std::pair<double, double> memoryOnTheCatalogue()
 {
-    constexpr double kAllowance = 60;
+    constexpr double kAllowance = 30;
     const QTemporaryDir folder;
     Program empty("empty_window");
     empty.waitFor(kFrame);
@@ -243,10 +243,10 @@ const bool registered =
              .rounds = 3,
              .prepare = firstLoginAtFiveTimesTheSize}) &&
     compare({.name = "Start to first frame / an empty Qt Quick window",
-             .limit = 1.5,
+             .limit = 1.2,
              .rounds = 21,
              .prepare = startAgainstEmptyWindow}) &&
-    compareReading({.name = "Memory on the catalogue, 20,000 articles / empty window + 60 MB",
+    compareReading({.name = "Memory on the catalogue, 20,000 articles / empty window + 30 MB",
                     .unit = "MB",
                     .take = memoryOnTheCatalogue}) &&
     compareReading({.name = "Memory after 200 rounds of catalogue, sheet and cart / before",
