@@ -7,6 +7,7 @@
 #include "core/myapp.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -14,8 +15,17 @@
 namespace vendora {
 namespace {
 
-/// 32 MB: SQLite reads a negative size as kilobytes.
-constexpr qint64 kImportCacheSize = -32'768;
+/// In kilobytes. An import is fastest when every page that it changes stays in memory until the
+/// commit; those that do not fit are written out and read back.
+constexpr qint64 kLeastImportCache = 32'768;
+constexpr qint64 kMostImportCache = 131'072;
+
+/// As SQLite reads a negative size: in kilobytes.
+qint64 importCacheSize(const QString& syncDatabase)
+{
+    const qint64 kilobytes = QFileInfo(syncDatabase).size() / 1024 * 5 / 4;
+    return -std::clamp(kilobytes, kLeastImportCache, kMostImportCache);
+}
 
 void setCacheSize(Database& database, qint64 size)
 {
@@ -206,7 +216,7 @@ bool importFile(MyApp& myapp, const QString& path)
     }
     // Indexes are built much faster when they fit in memory.
     const qint64 usualCache = myapp.dbConn.value("PRAGMA cache_size").toInteger();
-    setCacheSize(myapp.dbConn, kImportCacheSize);
+    setCacheSize(myapp.dbConn, importCacheSize(path));
     const bool imported = importAttached(myapp);
     setCacheSize(myapp.dbConn, usualCache);
     myapp.dbConn.execute("DETACH DATABASE bdaux");
