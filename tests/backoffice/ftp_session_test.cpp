@@ -101,6 +101,27 @@ TEST_F(FtpSessionTest, ACutOrSilenceAtAnyStepFailsTheTransfer)
     }
 }
 
+TEST_F(FtpSessionTest, AFailedUploadSaysWhetherTheServerMayHaveStoredIt)
+{
+    ftp.server.timeout = 60ms;
+    const std::vector<std::tuple<FtpQuirk, bool>> cases{
+        {{Pasv, Cut}, false},
+        {{Transfer, Silence}, false},
+        {{Transfer, Reply, "553 Not allowed\r\n"}, false},
+        {{Completion, Reply, "552 Disk full\r\n"}, false},
+        {{Data, Cut}, true},
+        {{Completion, Cut}, true},
+        {{Completion, Silence}, true},
+    };
+    for (const auto& [quirk, mayHaveArrived] : cases) {
+        SCOPED_TRACE(testing::Message() << int(quirk.step) << ' ' << int(quirk.kind));
+        server.setQuirks({quirk});
+        const TransferResult result = upload();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.mayHaveArrived, mayHaveArrived);
+    }
+}
+
 TEST_F(FtpSessionTest, ABrokenDownloadKeepsWhatArrived)
 {
     writeFile(local, "an older and longer file");

@@ -47,7 +47,8 @@ void connectData(tp2::Control& control, const FtpServer& server, TcpSocket& data
     }
 }
 
-qint64 sendAll(QIODevice& source, TcpSocket& data)
+/// `dataLeft` turns true as the first byte is handed to the data connection.
+qint64 sendAll(QIODevice& source, TcpSocket& data, bool& dataLeft)
 {
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     qint64 total = 0;
@@ -55,6 +56,7 @@ qint64 sendAll(QIODevice& source, TcpSocket& data)
         if (size < 0) {
             throw Failure{source.errorString()};
         }
+        dataLeft = true;
         if (!data.send(QByteArrayView(chunk).first(size))) {
             throw Failure{data.error()};
         }
@@ -115,8 +117,14 @@ TransferResult runSession(const FtpServer& server, const QString& command,
 TransferResult put(const FtpServer& server, const QString& command, const QString& remoteFile,
                    QIODevice& source)
 {
-    return runSession(server, command, remoteFile,
-                      [&](TcpSocket& data) { return sendAll(source, data); });
+    bool dataLeft = false;
+    TransferResult result = runSession(server, command, remoteFile, [&](TcpSocket& data) {
+        return sendAll(source, data, dataLeft);
+    });
+    // A server that answers with a refusal has not taken the file; one that stays silent may have.
+    const bool refused = result.error.startsWith(u'4') || result.error.startsWith(u'5');
+    result.mayHaveArrived = !result && dataLeft && !refused;
+    return result;
 }
 
 TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink)

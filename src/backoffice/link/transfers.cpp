@@ -13,7 +13,8 @@ namespace {
 Transfer transferOf(const TransferResult& result)
 {
     return {.outcome = result.ok ? Transfer::Outcome::Done : Transfer::Outcome::Failed,
-            .error = result.error};
+            .error = result.error,
+            .mayHaveArrived = result.mayHaveArrived};
 }
 
 Transfer endOffline(MyApp& myapp)

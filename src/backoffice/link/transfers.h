@@ -13,7 +13,8 @@ struct Transfer {
     enum class Outcome { Done, Offline, Failed };
 
     Outcome outcome = Outcome::Failed;
-    QString error; ///< of a failure
+    QString error;               ///< of a failure
+    bool mayHaveArrived = false; ///< a failed upload that the server may have stored nonetheless
 
     bool isDone() const { return outcome == Outcome::Done; }
     /// Whether the server answered with a permanent refusal, such as "550 No such file".
