@@ -6,6 +6,7 @@
 #include "backoffice/sync/sql_lines.h"
 #include "backoffice/sync/sync_database.h"
 #include "backoffice/uploads/receipt_payment.h"
+#include "backoffice/uploads/send_order.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
 #include "platform/device/memory.h"
@@ -58,7 +59,10 @@ void DescargarSN(MyApp& myapp, std::function<void()> onReloaded, std::function<v
                          .import = import,
                          .picturesInstalled = std::move(onPictures),
                          // Last, since the import may have brought a paid receipt back.
-                         .finished = [&myapp] { resendReceiptPayments(myapp); }});
+                         .finished = [&myapp] {
+                             resendReceiptPayments(myapp);
+                             resendOrders(myapp);
+                         }});
 }
 
 } // namespace vendora

@@ -134,8 +134,7 @@ void HistoryScreen::offerToRepeat()
 void HistoryScreen::repeat()
 {
     const RepeatResult repeated = repeatDocument(myapp, m_chosen);
-    reportUnsaved(myapp, repeated.result);
-    if (repeated.result == CartResult::NotSaved) {
+    if (reportUnsaved(myapp, repeated.result) != CartResult::Done) {
         return;
     }
     if (repeated.articlesMissing) {

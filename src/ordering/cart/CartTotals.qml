@@ -93,6 +93,25 @@ Rectangle {
         leftPadding: Theme.margin
         spacing: Theme.spaceSmall
 
+        CaptionText {
+            bottomPadding: Theme.spaceSmall
+            color: Theme.primary
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+            objectName: "notice"
+            text: root.cart.notice
+            topPadding: Theme.spaceSmall
+            visible: root.cart.notice !== ""
+            width: sum.width
+            wrapMode: Text.Wrap
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.wash(Theme.primary)
+                radius: Theme.spaceTiny
+                z: -1
+            }
+        }
         Divider {
             width: sum.width
         }

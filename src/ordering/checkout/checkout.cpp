@@ -60,6 +60,11 @@ void Checkout::cancel()
 
 void Checkout::FinalitzaPedido()
 {
+    // A held order goes out as it is, with no check, question or payment.
+    if (!isBusy() && !myapp.dbLineas.empty() && orderHold(myapp) != OrderHold::None) {
+        send();
+        return;
+    }
     if (isBusy() || !passesFirstChecks()) {
         return;
     }
