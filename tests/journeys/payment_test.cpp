@@ -2,6 +2,7 @@
 #include "core/database/loaders.h"
 #include "core/device/device_files.h"
 #include "ordering/payment/card_payment.h"
+#include "platform/crypto/digest.h"
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
@@ -21,6 +22,10 @@ const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 const QString kNotSent =
     u"Por problemas técnicos el pedido no ha podido ser enviado. Por favor, inténtelo de nuevo más "
     "tarde o póngase en contacto con su comercial."_s;
+const QString kPaidNotSent =
+    u"Su pedido está pagado, pero no ha podido ser enviado. Se enviará automáticamente más tarde."_s;
+const QString kPaidFinal = u"Este pedido ya está pagado y no se puede modificar."_s;
+const QString kPaidNotice = u"Pedido pagado, pendiente de envío"_s;
 
 /// The second sample edition, with eight of the oil in the cart: 88.00 with VAT.
 class PaymentTest : public AppTest {
@@ -83,9 +88,29 @@ protected:
         choose("TARJETA");
         backOffice.refuseUploads();
         pressOnGateway(sample::kPayButtonLevel);
-        answer(kCompany, kNotSent);
+        answer(kCompany, kPaidNotSent);
         answer("Pago", "Pago realizado", "Continuar");
         backOffice.refuseUploads(false);
+    }
+
+    /// The cart of an order that has been paid, as the customer finds it on the home screen.
+    void openPaidCart()
+    {
+        myapp().ui.gotoScreen(routes::menu, {});
+        expectScreen(routes::menu);
+        tap("Cesta");
+        expectScreen(routes::finpedido);
+        expectText(kPaidNotice);
+    }
+
+    /// The order went out once, paid, for what the gateway charged.
+    void expectDeliveredAsCharged()
+    {
+        EXPECT_EQ(sent("facturat"), 1);
+        EXPECT_EQ(sent("Importe_total"), 88.0);
+        EXPECT_THAT(charges(), SizeIs(1));
+        EXPECT_THAT(charges().filter("&amount=8800&"), SizeIs(1));
+        EXPECT_TRUE(myapp().dbLineas.empty() || myapp().usuario != sample::kPlain.code);
     }
 
     void payInvoice(double level)
@@ -146,24 +171,79 @@ TEST_F(PaymentTest, APaidOrderWhoseUploadFailedIsSentAfterARestartWithoutASecond
 {
     payOrderThatCannotBeSent();
     logIn();
-    openDelivery();
-    tap("REALIZAR PEDIDO");
-    answer(kCompany, kSent);
-
-    EXPECT_EQ(sent("facturat"), 1);
-    EXPECT_THAT(charges(), SizeIs(1));
+    expectDeliveredAsCharged();
+    EXPECT_THAT(myapp().dbHistorico, SizeIs(testing::Ge(1)));
 }
 
-TEST_F(PaymentTest, AnOrderThatGrewAfterItsPaymentDoesNotGoOutAsPaid)
+TEST_F(PaymentTest, APaidOrderRefusesEveryChangeAndGoesOutAsItWasPaid)
 {
     payOrderThatCannotBeSent();
-    addOil(1);
-    tap("Volver");
-    expectText("Importe del pedido 99.00 euros");
-    tap("RECIBO");
-    tap("CONTINUAR");
+    openPaidCart();
+    screenshot("paid-cart");
+    EXPECT_TRUE(sees("ENVIAR PEDIDO"));
+    for (const QString& control : {u"Más"_s, u"Menos"_s, u"Vaciar cesta"_s}) {
+        SCOPED_TRACE(control.toStdString());
+        tap(control);
+        answer("Mi pedido", kPaidFinal);
+    }
+    tap("Vale de descuento");
+    type("BIENVENIDA");
+    tap("APLICAR");
+    answer("Mi pedido", kPaidFinal);
+    EXPECT_EQ(InsertemLinia(myapp(), {.num_producto = sample::kOil.code}), CartResult::Final);
+    expectText("88.00 €");
+
+    tap("ENVIAR PEDIDO");
     answer(kCompany, kSent);
-    EXPECT_EQ(sent("facturat"), 0);
+    expectScreen(routes::menu);
+    expectDeliveredAsCharged();
+}
+
+TEST_F(PaymentTest, ARepeatOrACopyOfTheLastOrderLeavesAPaidOrderAsItIs)
+{
+    payOrderThatCannotBeSent();
+    myapp().ui.gotoScreen(routes::menu, {});
+    tap("Menú");
+    tap("Copiar último documento");
+    answer("Mi pedido", kPaidFinal);
+    EXPECT_THAT(myapp().dbLineas, SizeIs(1));
+    EXPECT_EQ(myapp().dbLineas[0].Cantidad, 8);
+    openPaidCart();
+    tap("ENVIAR PEDIDO");
+    answer(kCompany, kSent);
+    expectDeliveredAsCharged();
+}
+
+TEST_F(PaymentTest, APaidOrderLeftInTheCartIsDeliveredAtTheNextSessionStart)
+{
+    payOrderThatCannotBeSent();
+    // A sync that lowers the stock re-prices nothing, and the checkout purges nothing.
+    sql("UPDATE articles SET existencias = 0");
+    CheckProductesCarrito(myapp());
+    openPaidCart();
+    tap("Volver");
+    tap("Menú");
+    tap("CERRAR SESION");
+    logIn();
+    expectDeliveredAsCharged();
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    myapp().ui.gotoScreen(routes::menu, {});
+    tap("Cesta");
+    expectText("Su cesta está vacía");
+}
+
+TEST_F(PaymentTest, AnotherCustomerNeverSeesAPaidOrderWhichIsStillDelivered)
+{
+    payOrderThatCannotBeSent();
+    backOffice.refuseUploads();
+    startAs(sample::kHashed.code, sha256Hex(sample::kHashed.password));
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    EXPECT_THAT(backOffice.uploads("docs"), testing::IsEmpty());
+    backOffice.refuseUploads(false);
+    DescargarSN(myapp());
+    waitUntil([&] { return !myapp().downloads.queueRunning; });
+    expectDeliveredAsCharged();
+    EXPECT_TRUE(sent("codic_client") == sample::kPlain.code);
 }
 
 TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)

@@ -138,13 +138,14 @@ void onOrderNotSent(MyApp& myapp, const Transfer& transfer)
 {
     qCInfo(console).noquote() << "The order was not sent:" << transfer.error;
     forgetOrder(myapp);
-    if (orderHold(myapp) == OrderHold::AwaitingConfirmation) {
+    const auto kept = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario);
+    if (kept && !kept->isPaid()) {
         myapp.ui.alert({.title = myapp.settings.nomEmpresa,
                         .message = u"No se ha recibido la confirmación del envío del pedido. "
                                    "Vuelva a enviarlo más tarde: se enviará tal como está."_s});
         return;
     }
-    if (orderHold(myapp) == OrderHold::Paid) {
+    if (kept) {
         myapp.ui.alert({.title = myapp.settings.nomEmpresa,
                         .message = u"Su pedido está pagado, pero no ha podido ser enviado. Se "
                                    "enviará automáticamente más tarde."_s});
