@@ -192,6 +192,9 @@ TEST_F(PaymentTest, APaidOrderRefusesEveryChangeAndGoesOutAsItWasPaid)
     answer("Mi pedido", kPaidFinal);
     EXPECT_EQ(InsertemLinia(myapp(), {.num_producto = sample::kOil.code}), CartResult::Final);
     expectText("88.00 €");
+    // Out of stock since: the checkout neither asks nor purges.
+    sql("UPDATE articles SET existencias = 0");
+    myapp().stockRevisado = false;
 
     tap("ENVIAR PEDIDO");
     answer(kCompany, kSent);
@@ -333,6 +336,35 @@ TEST_F(PaymentTest, AnUndeliveredReceiptPaymentIsSentLaterAndNeverOfferedAgain)
     const QStringList attempts = backOffice.ftpRequests().filter("STOR docs/");
     EXPECT_THAT(attempts, testing::AllOf(SizeIs(4), testing::Each(attempts.value(0))));
     EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
+}
+
+TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingCanBeWritten)
+{
+    // Neither the outbox nor the removal of the receipt can be written.
+    const QString outbox = myapp().platform.folders.documents + "/undelivered";
+    QDir(outbox).removeRecursively();
+    ASSERT_TRUE(writeFile(outbox, "in the way"));
+    sql("CREATE TEMP TRIGGER full BEFORE DELETE ON CapCobros "
+        "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
+    backOffice.refuseUploads();
+    payInvoice(sample::kPayButtonLevel);
+    EXPECT_TRUE(stage().alerts().message().startsWith("Archivo error "));
+    tap("Aceptar");
+    answer("Pago", "Pago realizado", "Continuar");
+    expectScreen(routes::cobros);
+    EXPECT_FALSE(sees(kInvoice));
+    ReadCobros(myapp());
+    EXPECT_FALSE(sees(kInvoice));
+
+    // As soon as there is room, the payment goes to the outbox and out.
+    QFile::remove(outbox);
+    sql("DROP TRIGGER full");
+    ReadCobros(myapp());
+    EXPECT_THAT(QDir(outbox).entryList({"*.json"}), SizeIs(1));
+    backOffice.refuseUploads(false);
+    logIn();
+    EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
+    EXPECT_THAT(charges(), SizeIs(1));
 }
 
 TEST_F(PaymentTest, ARefusedReceiptPaymentLeavesAPaidOrderPaid)
