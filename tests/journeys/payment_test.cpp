@@ -6,10 +6,13 @@
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
+#include "support/scripted_ftp_server.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QRegularExpression>
+
+#include <filesystem>
 
 namespace vendora {
 namespace {
@@ -247,6 +250,75 @@ TEST_F(PaymentTest, AnotherCustomerNeverSeesAPaidOrderWhichIsStillDelivered)
     waitUntil([&] { return !myapp().downloads.queueRunning; });
     expectDeliveredAsCharged();
     EXPECT_TRUE(sent("codic_client") == sample::kPlain.code);
+}
+
+/// An order on receipt, sent to a server that takes its data and never confirms them.
+class UnconfirmedOrderTest : public PaymentTest {
+protected:
+    void SetUp() override
+    {
+        PaymentTest::SetUp();
+        // The back office's files, behind a server that misbehaves.
+        const QString root = folder.filePath(myapp().settings.FtpFolder);
+        std::filesystem::copy(backOffice.ftpPath({}).toStdString(), root.toStdString(),
+                              std::filesystem::copy_options::recursive);
+        for (const QString& name : QDir(root + "docs").entryList(QDir::Files)) {
+            QFile::remove(root + "docs/" + name);
+        }
+        server.configure(myapp().settings);
+        server.setQuirks({{FtpStep::Completion, FtpQuirk::Kind::Cut}});
+        openDelivery();
+        choose("RECIBO");
+        answer(kCompany, kUnconfirmed);
+        first = uploaded();
+        myapp().ui.gotoScreen(routes::menu, {});
+        expectScreen(routes::menu);
+        tap("Cesta");
+        expectText("Pedido enviado, pendiente de confirmación");
+        screenshot("unconfirmed-cart");
+    }
+
+    QByteArray uploaded()
+    {
+        const QString docs = folder.filePath(myapp().settings.FtpFolder + "docs");
+        const QStringList names = QDir(docs).entryList(QDir::Files);
+        EXPECT_THAT(names, SizeIs(1));
+        return names.isEmpty() ? QByteArray() : readFile(docs + '/' + names[0]).value_or("");
+    }
+
+    const QString kUnconfirmed = u"No se ha recibido la confirmación del envío del pedido. Vuelva "
+                                 "a enviarlo más tarde: se enviará tal como está."_s;
+    QTemporaryDir folder;
+    ScriptedFtpServer server{folder.path()};
+    QByteArray first;
+};
+
+TEST_F(UnconfirmedOrderTest, IsHeldAsSentAndTheNextSendRepeatsIt)
+{
+    ASSERT_FALSE(first.isEmpty());
+    tap("Más");
+    answer("Mi pedido", "Este pedido espera la confirmación de su envío y no se puede modificar.");
+    server.setQuirks({});
+    tap("ENVIAR PEDIDO");
+    answer(kCompany, kSent);
+    expectScreen(routes::menu);
+    EXPECT_EQ(uploaded(), first);
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    EXPECT_EQ(server.commands().filter("docs/brelvanta_").size(), 2);
+}
+
+TEST_F(UnconfirmedOrderTest, OnlyTheTrashDiscardsItAfterAQuestion)
+{
+    tap("Vaciar cesta");
+    answer("Mi pedido", "Este pedido puede haber llegado ya a la central. ¿Quiere descartarlo?",
+           "NO");
+    EXPECT_THAT(myapp().dbLineas, SizeIs(1));
+    tap("Vaciar cesta");
+    answer("Mi pedido", "Este pedido puede haber llegado ya a la central. ¿Quiere descartarlo?",
+           "SI");
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    addOil(2);
+    EXPECT_EQ(myapp().dbLineas.size(), 1U);
 }
 
 TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
