@@ -184,7 +184,7 @@ TEST_F(PaymentTest, APaidOrderRefusesEveryChangeAndGoesOutAsItWasPaid)
     openPaidCart();
     screenshot("paid-cart");
     EXPECT_TRUE(sees("ENVIAR PEDIDO"));
-    for (const QString& control : {u"Más"_s, u"Menos"_s, u"Vaciar cesta"_s}) {
+    for (const QString& control : {u"Más"_s, u"Menos"_s, u"Vaciar cesta"_s, u"Calle Mayor, 12"_s}) {
         SCOPED_TRACE(control.toStdString());
         tap(control);
         answer("Mi pedido", kPaidFinal);

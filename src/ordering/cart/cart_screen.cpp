@@ -78,7 +78,8 @@ QString CartScreen::delivery() const
 QString CartScreen::banner() const
 {
     const Settings& settings = myapp.settings;
-    if (!isCart() || settings.DescuentoAplicado <= 0) {
+    // An order that is held earns no discount any more.
+    if (!isCart() || settings.DescuentoAplicado <= 0 || !notice().isEmpty()) {
         return {};
     }
     return u"%1% de descuento en compras superiores a %2 euros"_s.arg(

@@ -8,6 +8,7 @@
 #include "ordering/checkout/stock_check.h"
 #include "ordering/payment/card_payment.h"
 #include "ordering/payment/gateway.h"
+#include "pricing/cart.h"
 #include "pricing/cart_figures.h"
 #include "pricing/paid_mark.h"
 #include "pricing/stock.h"
@@ -38,7 +39,10 @@ void Checkout::start()
 
 void Checkout::editDelivery()
 {
-    if (!isBusy()) {
+    // The delivery data of a held order went into the script that is kept for it.
+    if (!myapp.dbLineas.empty() && orderHold(myapp) != OrderHold::None) {
+        reportUnsaved(myapp, CartResult::Final);
+    } else if (!isBusy()) {
         m_agreedTotal = myapp.dbCabecera.Importe_total;
         emit deliveryWanted();
     }
