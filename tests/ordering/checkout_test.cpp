@@ -223,18 +223,15 @@ TEST_F(CheckoutTest, CardPaymentIsOfferedOnlyWithACompleteGateway)
     expectAlert(kSent);
 }
 
-TEST_F(CheckoutTest, APaidOrderIsSentWithoutAskingForPaymentUnlessItsTotalHasChanged)
+TEST_F(CheckoutTest, APaidOrderIsSentAsItIsWithoutAnyCheckOrQuestion)
 {
     settings().PagoTPVPedido = true;
     settings().FormPreGuardar = routes::pagoPedido.name();
+    settings().bloquearVentaImporteMinimo = 1000;
     add(u"A"_s, 5);
     markOrderPaid(myapp(), u"50.00"_s);
 
-    add(u"B"_s, 1);
-    checkout.start();
-    EXPECT_EQ(app.ui.screen, routes::pagoPedido.name());
-
-    removeLine(myapp(), myapp().dbLineas.back().idlinea);
+    EXPECT_EQ(InsertemLinia(myapp(), {.num_producto = u"B"_s}), CartResult::Final);
     checkout.start();
     expectAlert(kSent);
     EXPECT_EQ(ordersSent(), 1);
