@@ -214,6 +214,20 @@ TEST_F(PaymentTest, ARepeatOrACopyOfTheLastOrderLeavesAPaidOrderAsItIs)
     answer("Mi pedido", kPaidFinal);
     EXPECT_THAT(myapp().dbLineas, SizeIs(1));
     EXPECT_EQ(myapp().dbLineas[0].Cantidad, 8);
+
+    myapp().ui.gotoScreen(routes::menu, {});
+    tap("Menú");
+    tap("Mis documentos");
+    ASSERT_FALSE(myapp().dbHistorico.empty());
+    const documentHistoric& document = myapp().dbHistorico.front();
+    tap((document.tipo == "P"   ? "PEDIDO "
+         : document.tipo == "A" ? "ALBARAN "
+                                : "FACTURA ") +
+        (document.tipo == "F" ? QString() : document.serie) + document.num_pedido);
+    tap("Repetir documento");
+    answer("Mi pedido", kPaidFinal);
+    EXPECT_THAT(myapp().dbLineas, SizeIs(1));
+    EXPECT_EQ(myapp().dbLineas[0].Cantidad, 8);
     openPaidCart();
     tap("ENVIAR PEDIDO");
     answer(kCompany, kSent);
