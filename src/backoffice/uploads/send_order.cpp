@@ -87,6 +87,18 @@ void onOrderNotSent(MyApp& myapp, const QString& error)
 
 } // namespace
 
+bool confirmCustomerData(MyApp& myapp)
+{
+    // A blank name is the mark of a customer whose records never arrived.
+    if (!myapp.awaitingCustomerData && !myapp.dbCliente.nom_client.trimmed().isEmpty()) {
+        return true;
+    }
+    myapp.ui.alert({.title = u"Mi pedido"_s,
+                    .message = u"Faltan por descargar sus datos de cliente. "
+                               "Inténtelo de nuevo más tarde."_s});
+    return false;
+}
+
 void validacioUsuari(MyApp& myapp)
 {
     if (hasOrderToSend(myapp) && passesLoginCheck(myapp)) {
@@ -98,7 +110,7 @@ void validacioUsuari(MyApp& myapp)
 
 void enviarPedido(MyApp& myapp)
 {
-    if (!hasOrderToSend(myapp)) {
+    if (!hasOrderToSend(myapp) || !confirmCustomerData(myapp)) {
         myapp.ui.hideBusy(100ms);
         return;
     }

@@ -102,6 +102,20 @@ void addCustomerFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& art
     }
 }
 
+/// Until the customer's own data has come, no figure on the row may show a price.
+void dropPrices(ArticleRow& row, CatalogueLayout layout)
+{
+    row.price.clear();
+    row.gross.clear();
+    row.discount.clear();
+    row.amount.clear();
+    if (layout == CatalogueLayout::List) {
+        row.detail = row.code; // the pack note quotes a unit price
+    } else if (layout == CatalogueLayout::ImageGrid) {
+        row.detail.clear();
+    }
+}
+
 } // namespace
 
 ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLayout layout)
@@ -114,7 +128,10 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
                    (article.variante1.isEmpty() && article.variante2.isEmpty()),
     };
     addBadge(myapp, row, layout);
-    if (myapp.isLoggedIn()) {
+    if (myapp.isLoggedIn() && myapp.awaitingCustomerData) {
+        addCustomerFigures(myapp, row, article, layout);
+        dropPrices(row, layout);
+    } else if (myapp.isLoggedIn()) {
         addCustomerFigures(myapp, row, article, layout);
     } else if (layout == CatalogueLayout::List) {
         row.detail = row.code;

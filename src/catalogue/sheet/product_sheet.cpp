@@ -96,7 +96,7 @@ ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QStrin
     };
     addPromotion(myapp, sheet, article);
     addStock(myapp, sheet, article);
-    if (myapp.settings.showPreus || myapp.isLoggedIn()) {
+    if ((myapp.settings.showPreus || myapp.isLoggedIn()) && !myapp.awaitingCustomerData) {
         addPrices(myapp, sheet, article, stored);
     }
     return sheet;

@@ -79,7 +79,7 @@ bool Checkout::passesFirstChecks()
         myapp.ui.alert({.title = kTitle, .message = u"No hay productos seleccionados"_s});
         return false;
     }
-    return true;
+    return confirmCustomerData(myapp);
 }
 
 bool Checkout::passesOrderChecks()

@@ -69,6 +69,9 @@ int SaleOverlay::currentUnit() const
 
 QString SaleOverlay::price() const
 {
+    if (myapp.awaitingCustomerData) {
+        return {};
+    }
     double priced = m_quantity.value();
     if (m_grid) {
         priced = m_grid->isTouched() ? m_grid->total() : 1;
