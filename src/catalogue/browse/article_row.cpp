@@ -128,16 +128,16 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
                    (article.variante1.isEmpty() && article.variante2.isEmpty()),
     };
     addBadge(myapp, row, layout);
-    if (myapp.isLoggedIn() && myapp.awaitingCustomerData) {
-        addCustomerFigures(myapp, row, article, layout);
-        dropPrices(row, layout);
-    } else if (myapp.isLoggedIn()) {
+    if (myapp.isLoggedIn()) {
         addCustomerFigures(myapp, row, article, layout);
     } else if (layout == CatalogueLayout::List) {
         row.detail = row.code;
     } else if (layout == CatalogueLayout::Replenishment) {
         row.detail = withDetail(row.code, article.unidadmedida);
         row.quantity = u"0"_s;
+    }
+    if (myapp.awaitingCustomerData) {
+        dropPrices(row, layout);
     }
     return row;
 }

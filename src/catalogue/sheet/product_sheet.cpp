@@ -96,7 +96,11 @@ ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QStrin
     };
     addPromotion(myapp, sheet, article);
     addStock(myapp, sheet, article);
-    if ((myapp.settings.showPreus || myapp.isLoggedIn()) && !myapp.awaitingCustomerData) {
+    // Until the customer's own data has come, the device's prices are nobody's.
+    if (myapp.awaitingCustomerData) {
+        return sheet;
+    }
+    if (myapp.settings.showPreus || myapp.isLoggedIn()) {
         addPrices(myapp, sheet, article, stored);
     }
     return sheet;
