@@ -97,10 +97,6 @@ double shownAmount(const MyApp& myapp, const liniaCarrito& line)
 
 TotalsPanel totalsPanel(const MyApp& myapp)
 {
-    // Until the customer's data has come, the lines are priced by nobody's terms.
-    if (myapp.awaitingCustomerData) {
-        return {};
-    }
     const cabeceraPedido& header = myapp.dbCabecera;
     const double base = amountOf(header.total);
     const double discounts = amountOf(header.total_descPP) + amountOf(header.total_descCIAL);

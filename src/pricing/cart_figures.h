@@ -35,8 +35,7 @@ bool reachesMinimumAmount(const MyApp& myapp);
 double shownUnitPrice(const MyApp& myapp, const liniaCarrito& line);
 double shownAmount(const MyApp& myapp, const liniaCarrito& line);
 
-/// The figures of the totals panel, with two decimals and no currency sign; all blank while the
-/// customer's data is awaited.
+/// The figures of the totals panel, with two decimals and no currency sign.
 struct TotalsPanel {
     QString subtotal;
     QString discounts;

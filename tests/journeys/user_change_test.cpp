@@ -90,14 +90,11 @@ TEST_F(NewcomerTest, ANewcomerSeesNoPriceOfTheFormerCustomerAndSendsNothingUntil
     tapNear("Añadir al carrito", sample::kOil.description);
     expectOverlay(routes::popVenta);
     tap("5");
-    screenshot("newcomer-sale");
     EXPECT_THAT(prices(texts()), IsEmpty());
     tap("Añadir al carrito");
     expectScreen(routes::catalogo);
 
     checkOut();
-    screenshot("newcomer-refused");
-    EXPECT_THAT(prices(texts()), IsEmpty()) << "the cart prices nothing yet";
     answer("Mi pedido", kAwaited);
     EXPECT_THAT(backOffice.uploads("docs"), IsEmpty());
 

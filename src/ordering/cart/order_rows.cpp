@@ -49,11 +49,6 @@ std::vector<OrderRow> cartRows(MyApp& myapp)
             row.discount =
                 u"( %1 % )"_s.arg(FormatNumber(myapp, NumberKind::Whole, line.Tpc_DtoCliProd));
         }
-        if (myapp.awaitingCustomerData) {
-            row.unitPrice.clear();
-            row.amount.clear();
-            row.discount.clear();
-        }
         row.gift = line.es_promocion;
         row.shortOfStock = isShort(myapp, line);
         row.editable = !line.es_promocion;
