@@ -31,11 +31,10 @@ protected:
         logIn(sample::kPlain.code);
     }
 
-    void sendOrder()
+    CartResult addOil()
     {
-        ASSERT_EQ(InsertemLinia(myapp(), {.num_producto = sample::kOil.code}), CartResult::Done);
         app.ui.alerts.clear();
-        enviarPedido(myapp());
+        return InsertemLinia(myapp(), {.num_producto = sample::kOil.code});
     }
 };
 
@@ -53,13 +52,12 @@ TEST_F(UserChangeTest, NoneOfThePreviousCustomersPricesDiscountsOrListsRemain)
     EXPECT_TRUE(myapp().awaitingCustomerData);
 }
 
-TEST_F(UserChangeTest, NoOrderLeavesUntilTheCustomersDataHasComeEvenAfterARestart)
+TEST_F(UserChangeTest, NothingIsOrderedUntilTheCustomersDataHasComeEvenAfterARestart)
 {
     office.start();
-    sendOrder();
+    EXPECT_EQ(addOil(), CartResult::Refused);
     EXPECT_THAT(app.ui.alertMessages(), ElementsAre(kAwaited));
-    EXPECT_THAT(office.uploads(u"docs"_s), IsEmpty());
-    EXPECT_EQ(myapp().dbLineas.size(), 1U) << "the cart stays for later";
+    EXPECT_TRUE(myapp().dbLineas.empty());
 
     app.restart();
     EXPECT_TRUE(myapp().awaitingCustomerData);
@@ -68,22 +66,31 @@ TEST_F(UserChangeTest, NoOrderLeavesUntilTheCustomersDataHasComeEvenAfterARestar
     waitForQueue();
     EXPECT_FALSE(myapp().awaitingCustomerData);
     EXPECT_EQ(myapp().dbCliente.nom_comercial, sample::kPlain.name);
-    sendOrder();
+    ASSERT_EQ(addOil(), CartResult::Done);
+    enviarPedido(myapp());
     EXPECT_THAT(office.uploads(u"docs"_s), Not(IsEmpty()));
 
     app.restart();
     EXPECT_FALSE(myapp().awaitingCustomerData);
 }
 
-TEST_F(UserChangeTest, AnOrderNeverLeavesUnderABlankName)
+TEST_F(UserChangeTest, AnOrderNeverLeavesUnderABlankNameNorWhileTheDataIsAwaited)
 {
     office.start();
     logIn(sample::kPlain.code);
     ASSERT_FALSE(myapp().awaitingCustomerData);
+    ASSERT_EQ(addOil(), CartResult::Done);
+    const Customer customer = myapp().dbCliente;
+
     myapp().dbCliente.nom_client = u"  "_s;
-    sendOrder();
-    EXPECT_THAT(app.ui.alertMessages(), ElementsAre(kAwaited));
+    enviarPedido(myapp());
+    myapp().dbCliente = customer;
+    myapp().awaitingCustomerData = true;
+    enviarPedido(myapp());
+
+    EXPECT_THAT(app.ui.alertMessages(), ElementsAre(kAwaited, kAwaited));
     EXPECT_THAT(office.uploads(u"docs"_s), IsEmpty());
+    EXPECT_EQ(myapp().dbLineas.size(), 1U) << "the cart stays for later";
 }
 
 TEST_F(UserChangeTest, AGuestWhoSucceedsACustomerFetchesTheRootArchiveUntilItComes)

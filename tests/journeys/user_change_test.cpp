@@ -47,6 +47,20 @@ protected:
         expectScreen(routes::menu);
     }
 
+    void buyOil()
+    {
+        tapNear("Añadir al carrito", sample::kOil.description);
+        expectOverlay(routes::popVenta);
+        tap("5");
+        screenshot("newcomer-sale");
+        if (myapp().awaitingCustomerData) {
+            EXPECT_THAT(prices(texts()), IsEmpty());
+        } else {
+            EXPECT_THAT(prices(texts()), Not(IsEmpty()));
+        }
+        tap("Añadir al carrito");
+    }
+
     void checkOut()
     {
         myapp().ui.gotoScreen(routes::menu, {});
@@ -87,12 +101,10 @@ TEST_F(NewcomerTest, ANewcomerSeesNoPriceOfTheFormerCustomerAndSendsNothingUntil
     screenshot("newcomer-sheet");
     EXPECT_THAT(prices(texts()), IsEmpty());
     tap("Volver");
-    tapNear("Añadir al carrito", sample::kOil.description);
-    expectOverlay(routes::popVenta);
-    tap("5");
-    EXPECT_THAT(prices(texts()), IsEmpty());
-    tap("Añadir al carrito");
-    expectScreen(routes::catalogo);
+    buyOil();
+    screenshot("newcomer-refused");
+    answer("Mi pedido", kAwaited);
+    EXPECT_TRUE(myapp().dbLineas.empty()) << "nothing can price a line yet";
 
     checkOut();
     answer("Mi pedido", kAwaited);
@@ -112,6 +124,8 @@ TEST_F(NewcomerTest, ANewcomerSeesNoPriceOfTheFormerCustomerAndSendsNothingUntil
     EXPECT_THAT(ownPrices, Not(IsEmpty()));
     EXPECT_NE(ownPrices, formerPrices);
 
+    buyOil();
+    expectScreen(routes::catalogo);
     checkOut();
     expectOverlay(routes::entrega);
     tap("REALIZAR PEDIDO");
@@ -123,6 +137,8 @@ TEST_F(NewcomerTest, ANewcomerSeesNoPriceOfTheFormerCustomerAndSendsNothingUntil
     ASSERT_EQ(orders.size(), 1);
     const std::string script = backOffice.readUpload("docs", orders[0]).toStdString();
     EXPECT_THAT(script, HasSubstr("'" + sample::kPlain.name.toStdString() + "'"));
+    EXPECT_THAT(script, HasSubstr(",50.00,5.00,0.00,0.00,55.00,"))
+        << "five of the oil at list price";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "backoffice/uploads/order_script.h"
 #include "backoffice/uploads/statistics.h"
 #include "core/database/loaders.h"
+#include "core/device/device_files.h"
 #include "core/helpers/dates.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
@@ -93,9 +94,7 @@ bool confirmCustomerData(MyApp& myapp)
     if (!myapp.awaitingCustomerData && !myapp.dbCliente.nom_client.trimmed().isEmpty()) {
         return true;
     }
-    myapp.ui.alert({.title = u"Mi pedido"_s,
-                    .message = u"Faltan por descargar sus datos de cliente. "
-                               "Inténtelo de nuevo más tarde."_s});
+    myapp.ui.alert({.title = u"Mi pedido"_s, .message = kAwaitingCustomerData});
     return false;
 }
 

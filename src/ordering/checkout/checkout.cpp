@@ -72,14 +72,14 @@ void Checkout::FinalitzaPedido()
 
 bool Checkout::passesFirstChecks()
 {
-    if (!confirmNotBlocked(myapp)) {
+    if (!confirmNotBlocked(myapp) || !confirmCustomerData(myapp)) {
         return false;
     }
     if (!hasProducts(myapp)) {
         myapp.ui.alert({.title = kTitle, .message = u"No hay productos seleccionados"_s});
         return false;
     }
-    return confirmCustomerData(myapp);
+    return true;
 }
 
 bool Checkout::passesOrderChecks()

@@ -1,5 +1,6 @@
 #include "pricing/engine/lines.h"
 
+#include "core/device/device_files.h"
 #include "core/helpers/dates.h"
 #include "core/helpers/format_number.h"
 #include "core/myapp.h"
@@ -72,6 +73,11 @@ QString newOrderNumber(MyApp& myapp)
 bool appendLine(CartEdit& edit, const liniaNova& request)
 {
     MyApp& myapp = edit.myapp();
+    // A line takes the customer's taxes and terms as it is made, and a re-pricing keeps them.
+    if (myapp.awaitingCustomerData) {
+        myapp.ui.alert({.title = u"Mi pedido"_s, .message = kAwaitingCustomerData});
+        return false;
+    }
     const auto article = readArticleTerms(myapp, request.num_producto);
     if (!article) {
         return false;
