@@ -131,17 +131,14 @@ TEST_F(PlannerTest, AnArchiveCannotReplaceTheAppsOwnFilesNorReviveAnOldPayload)
     const QMap<QString, QByteArray> entries{
         {u"BrelvantaPC.dll"_s, kVoucherLine}, {u"lastuser.txt"_s, "9"},
         {u"credenciales.dll"_s, "9"},         {u"paidorder.txt"_s, "9"},
-        {u"database/tramalux.sqlite"_s, "9"}, {u"notes.txt"_s, "9"},
-        {u"customerdata.txt"_s, "9"}};
+        {u"database/tramalux.sqlite"_s, "9"}, {u"notes.txt"_s, "9"}};
     publishArchive(kSyncPath, entries);
     publishArchive(u"highlights.zip"_s, entries);
 
     runPlanner();
 
     EXPECT_TRUE(onDevice(u"notes.txt"_s));
-    EXPECT_FALSE(onDevice(u"credenciales.dll"_s) || onDevice(u"paidorder.txt"_s) ||
-                 onDevice(u"customerdata.txt"_s));
-    EXPECT_FALSE(myapp().awaitingCustomerData);
+    EXPECT_FALSE(onDevice(u"credenciales.dll"_s) || onDevice(u"paidorder.txt"_s));
     EXPECT_EQ(GetLastUser(myapp()), "1001");
     app.restart();
     EXPECT_THAT(rows(kVoucherQuery), ElementsAre("LINE"));

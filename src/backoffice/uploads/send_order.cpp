@@ -8,8 +8,8 @@
 #include "backoffice/uploads/order_script.h"
 #include "backoffice/uploads/statistics.h"
 #include "core/database/loaders.h"
-#include "core/device/device_files.h"
 #include "core/helpers/dates.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
 #include "platform/console.h"
@@ -87,16 +87,6 @@ void onOrderNotSent(MyApp& myapp, const QString& error)
 }
 
 } // namespace
-
-bool confirmCustomerData(MyApp& myapp)
-{
-    // A blank name is the mark of a customer whose records never arrived.
-    if (!myapp.awaitingCustomerData && !myapp.dbCliente.nom_client.trimmed().isEmpty()) {
-        return true;
-    }
-    myapp.ui.alert({.title = u"Mi pedido"_s, .message = kAwaitingCustomerData});
-    return false;
-}
 
 void validacioUsuari(MyApp& myapp)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/literals.h"
-
 #include <QString>
 
 #include <array>
@@ -46,9 +44,6 @@ void SetLastUser(MyApp& myapp, const QString& user);
 /// across restarts, and mirrored in `MyApp::awaitingCustomerData`; false when the file could not be
 /// changed, which leaves the mirror set all the same.
 bool readAwaitingCustomerData(const MyApp& myapp);
-/// What the user is told of an order that cannot be made or sent while the data is awaited.
-inline const QString kAwaitingCustomerData =
-    u"Faltan por descargar sus datos de cliente. Inténtelo de nuevo más tarde."_s;
 bool setAwaitingCustomerData(MyApp& myapp, bool awaiting);
 
 /// YYYYMMDD of the start that found no local database.

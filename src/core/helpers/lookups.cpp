@@ -53,4 +53,14 @@ bool confirmNotBlocked(MyApp& myapp)
     return !myapp.dbCliente.isBlocked();
 }
 
+bool confirmCustomerData(MyApp& myapp)
+{
+    // A blank name is the mark of a customer whose records never arrived.
+    if (!myapp.awaitingCustomerData && !myapp.dbCliente.nom_client.trimmed().isEmpty()) {
+        return true;
+    }
+    myapp.ui.alert({.title = u"Mi pedido"_s, .message = kAwaitingCustomerData});
+    return false;
+}
+
 } // namespace vendora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/literals.h"
 #include "platform/sql/sql_value.h"
 
 #include <string_view>
@@ -28,5 +29,14 @@ bool ControlPagos(MyApp& myapp);
 
 /// Whether the current customer may buy; a blocked one is told why not.
 bool confirmNotBlocked(MyApp& myapp);
+
+/// What the user is told of an order that cannot be made or sent before the customer's own data
+/// has come, after a change of user.
+inline const QString kAwaitingCustomerData =
+    u"Faltan por descargar sus datos de cliente. Inténtelo de nuevo más tarde."_s;
+
+/// Whether the current customer's own data is on the device, so that an order can go out priced
+/// and named as theirs; when it is not, the user is told so.
+bool confirmCustomerData(MyApp& myapp);
 
 } // namespace vendora

@@ -1,8 +1,8 @@
 #include "pricing/engine/lines.h"
 
-#include "core/device/device_files.h"
 #include "core/helpers/dates.h"
 #include "core/helpers/format_number.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "pricing/engine/arithmetic.h"
 #include "pricing/engine/gift_line.h"
