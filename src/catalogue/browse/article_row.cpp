@@ -81,7 +81,10 @@ void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
 {
     const RowPrices prices = rowPrices(myapp, lineOfAnAdd(myapp, article));
     row.detail = CalculaEquivalencia(myapp, row.code);
-    row.price = plainEuros(prices.price) + u" / "_s + article.descripcion;
+    // In cents, as the cart shows it, though written as a plain number.
+    const double cents =
+        parseNumber(FormatNumber(myapp, NumberKind::Total, prices.price)).value_or(0);
+    row.price = plainEuros(cents) + u" / "_s + article.descripcion;
     if (prices.discount > 0) {
         row.discount = u"(%1%)"_s.arg(fixedNumber(prices.discount, 0));
     }
