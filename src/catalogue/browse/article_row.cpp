@@ -26,12 +26,13 @@ double roundedDiscount(const MyApp& myapp, double discount)
     return parseNumber(FormatNumber(myapp, NumberKind::Discount, discount)).value_or(0);
 }
 
-/// The line that the row's add would make now: of its starting quantity, in the sale unit.
-std::optional<liniaCarrito> lineOfAnAdd(MyApp& myapp, const articleCataleg& article)
+/// The line that the row's add of `quantity` in the sale unit would make now.
+std::optional<liniaCarrito> lineOfAnAdd(MyApp& myapp, const articleCataleg& article,
+                                        double quantity)
 {
     const liniaCarrito* line = lastLineOf(myapp, article.codic_article);
-    return previewLine(myapp, article.codic_article, startingQuantity(myapp, article),
-                       article.unidadmedida, line ? std::optional(line->idlinea) : std::nullopt);
+    return previewLine(myapp, article.codic_article, quantity, article.unidadmedida,
+                       line ? std::optional(line->idlinea) : std::nullopt);
 }
 
 /// What a row shows of the line that an add would make; all 0 when it would make none.
@@ -65,12 +66,16 @@ void addBadge(MyApp& myapp, ArticleRow& row, CatalogueLayout layout)
     }
 }
 
-void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article)
+void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article,
+                    std::optional<double> chosen)
 {
-    const RowPrices prices = rowPrices(myapp, lineOfAnAdd(myapp, article));
+    const double quantity = chosen.value_or(startingQuantity(myapp, article));
+    // At 0 the bag removes the line; the price stays that of what one step would add.
+    const double priced = quantity > 0 ? quantity : startingQuantity(myapp, article);
+    const RowPrices prices = rowPrices(myapp, lineOfAnAdd(myapp, article, priced));
     row.detail = withDetail(row.code, CalculaEquivalencia(myapp, row.code));
     row.price = euros(prices.price);
-    row.quantity = plainNumber(startingQuantity(myapp, article));
+    row.quantity = plainNumber(quantity);
     if (const double discount = roundedDiscount(myapp, prices.discount); discount > 0) {
         row.discount = u"(%1%)"_s.arg(fixedNumber(discount, 0));
         row.gross = plainEuros(prices.gross);
@@ -79,7 +84,8 @@ void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
 
 void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article)
 {
-    const RowPrices prices = rowPrices(myapp, lineOfAnAdd(myapp, article));
+    const RowPrices prices =
+        rowPrices(myapp, lineOfAnAdd(myapp, article, startingQuantity(myapp, article)));
     row.detail = CalculaEquivalencia(myapp, row.code);
     // In cents, as the cart shows it, though written as a plain number.
     const double cents =
@@ -113,7 +119,7 @@ void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg
 }
 
 void addCustomerFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article,
-                        CatalogueLayout layout)
+                        CatalogueLayout layout, std::optional<double> chosen)
 {
     const Stock stock = stockOf(myapp, article);
     const StockLabel label = stockLabel(myapp, stock);
@@ -124,7 +130,7 @@ void addCustomerFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& art
 
     switch (layout) {
     case CatalogueLayout::List:
-        addListFigures(myapp, row, article);
+        addListFigures(myapp, row, article, chosen);
         break;
     case CatalogueLayout::ImageGrid:
         addGridFigures(myapp, row, article);
@@ -137,7 +143,8 @@ void addCustomerFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& art
 
 } // namespace
 
-ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLayout layout)
+ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLayout layout,
+                       std::optional<double> chosen)
 {
     ArticleRow row{
         .code = article.codic_article,
@@ -148,7 +155,7 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
     };
     addBadge(myapp, row, layout);
     if (myapp.isLoggedIn()) {
-        addCustomerFigures(myapp, row, article, layout);
+        addCustomerFigures(myapp, row, article, layout, chosen);
     } else if (layout == CatalogueLayout::List) {
         row.detail = row.code;
     } else if (layout == CatalogueLayout::Replenishment) {
