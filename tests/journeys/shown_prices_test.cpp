@@ -2,6 +2,8 @@
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
 
+#include <QRegularExpression>
+
 namespace vendora {
 namespace {
 
@@ -54,12 +56,24 @@ protected:
         expectScreen(routes::catalogo);
         expectText(article.description);
     }
+
+    /// A grid cell's price line, which names the article's code where the cell is wide.
+    void expectPriceLine(const QString& price)
+    {
+        waitUntil(
+            [&] {
+                return !texts()
+                            .filter(QRegularExpression(u"^"_s + QRegularExpression::escape(price)))
+                            .isEmpty();
+            },
+            price);
+    }
 };
 
 TEST_F(ShownPricesTest, EveryPriceShownBeforeAnAddIsWhatTheCartChargesAndTheBackOfficeGets)
 {
     openCatalogueAt(sample::kShirt);
-    expectText(u"13.5 € / Unidad"_s);
+    expectPriceLine(u"13.5 € / Unidad"_s);
     tapNear(kBag, sample::kShirt.description);
     expectOverlay(routes::popVenta);
     expectText(u"13.50 €"_s);
@@ -74,7 +88,7 @@ TEST_F(ShownPricesTest, EveryPriceShownBeforeAnAddIsWhatTheCartChargesAndTheBack
     expectScreen(routes::catalogo);
 
     openCatalogueAt(kDarkBeer);
-    expectText(u"18.92 € / Caja"_s);
+    expectPriceLine(u"18.92 € / Caja"_s);
     tapNear(kBag, kDarkBeer.description);
     expectOverlay(routes::popVenta);
     tap(u"3"_s);
@@ -116,7 +130,7 @@ TEST_F(UnitChangeTest, TheBackOfficeGetsThePriceOfABaseUnitInTheLinesLastUnit)
     myapp().ui.gotoScreen(routes::catalogo, {},
                           CatalogueParameters{CatalogueFilter::filtroarticulo, sample::kMilk.code});
     expectScreen(routes::catalogo);
-    expectText(u"10.8 € / Caja"_s);
+    waitUntil([&] { return !texts().filter(QRegularExpression(u"^10.8 € / Caja"_s)).isEmpty(); });
 
     tapNear(kBag, sample::kMilk.description);
     expectOverlay(routes::popVenta);
