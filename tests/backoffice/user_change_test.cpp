@@ -55,8 +55,10 @@ TEST_F(UserChangeTest, NoneOfThePreviousCustomersPricesDiscountsOrListsRemain)
 TEST_F(UserChangeTest, NothingIsOrderedUntilTheCustomersDataHasComeEvenAfterARestart)
 {
     office.start();
-    EXPECT_EQ(addOil(), CartResult::Refused);
+    app.ui.alerts.clear();
+    EXPECT_FALSE(myapp().hooks.PreSaveProd({.article = sample::kOil.code, .cantidad = 1}));
     EXPECT_THAT(app.ui.alertMessages(), ElementsAre(kAwaited));
+    EXPECT_EQ(addOil(), CartResult::Refused) << "nor is a line made any other way";
     EXPECT_TRUE(myapp().dbLineas.empty());
 
     app.restart();

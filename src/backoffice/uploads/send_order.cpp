@@ -38,8 +38,8 @@ bool passesLoginCheck(MyApp& myapp)
     if (!login) {
         return false;
     }
-    const UserFileVerdict verdict =
-        compareWithUserFile(myapp, login->user, accountKindOf(login->secret), login->secret);
+    const UserFileVerdict verdict = compareWithUserFile(
+        myapp, login->user, accountKindOf(login->secret), login->secret, ConnectionProbe::Done);
     if (verdict == UserFileVerdict::Offline) {
         myapp.ui.alert(offline);
     } else if (verdict != UserFileVerdict::Match) {
@@ -99,7 +99,7 @@ void validacioUsuari(MyApp& myapp)
 
 void enviarPedido(MyApp& myapp)
 {
-    if (!hasOrderToSend(myapp) || !confirmCustomerData(myapp)) {
+    if (!hasOrderToSend(myapp) || !confirmOrderCustomer(myapp)) {
         myapp.ui.hideBusy(100ms);
         return;
     }

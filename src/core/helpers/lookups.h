@@ -35,8 +35,11 @@ bool confirmNotBlocked(MyApp& myapp);
 inline const QString kAwaitingCustomerData =
     u"Faltan por descargar sus datos de cliente. Inténtelo de nuevo más tarde."_s;
 
-/// Whether the current customer's own data is on the device, so that an order can go out priced
-/// and named as theirs; when it is not, the user is told so.
+/// Whether the current customer's own data has come since a change of user, so that a line can be
+/// priced on their terms; when it has not, the user is told so.
 bool confirmCustomerData(MyApp& myapp);
+
+/// The same, and whether the customer has a name for an order to go out under.
+bool confirmOrderCustomer(MyApp& myapp);
 
 } // namespace vendora

@@ -72,7 +72,7 @@ void Checkout::FinalitzaPedido()
 
 bool Checkout::passesFirstChecks()
 {
-    if (!confirmNotBlocked(myapp) || !confirmCustomerData(myapp)) {
+    if (!confirmNotBlocked(myapp) || !confirmOrderCustomer(myapp)) {
         return false;
     }
     if (!hasProducts(myapp)) {

@@ -7,7 +7,7 @@ namespace vendora {
 // The steps of which cart operations are made. Each leaves the totals settled.
 
 /// Appends a priced line and its gift line; false for an article that is not in the catalogue, and
-/// with an alert while the customer's data is awaited.
+/// while the customer's data is awaited.
 bool appendLine(CartEdit& edit, const liniaNova& request);
 
 /// Recomputes a line, from today's price and discount or from its own.
