@@ -61,6 +61,9 @@ struct MyApp {
     bool stockRevisado = false; ///< the on-line stock check is up to date
     bool payingOrder = false;   ///< the card page is open for this order
     double tpcdtoPP = 0;        ///< the prompt-payment discount, percent
+    /// A change of user has wiped the previous customer's prices, and the current customer's data
+    /// has not been imported yet: no price is shown and no order leaves.
+    bool awaitingCustomerData = false;
 
     // Payments and orders for the back office that the device had no room to store yet.
     std::vector<UndeliveredOrder> unstoredOrders;

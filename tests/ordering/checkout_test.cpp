@@ -28,7 +28,7 @@ protected:
         app.sql("INSERT INTO articles (codic_article, tarifa1, existencias) "
                 "VALUES ('A', 10, 20), ('B', 10, 20)");
         myapp().usuario = u"1001"_s;
-        myapp().dbCliente = {.codic_client = u"1001"_s};
+        myapp().dbCliente = {.codic_client = u"1001"_s, .nom_client = u"Restaurante El Olivo"_s};
         settings().DescuentoAplicado = 0;
         QObject::connect(&checkout, &Checkout::deliveryWanted, [this] { ++deliveryOpenings; });
     }

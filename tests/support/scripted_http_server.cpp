@@ -48,8 +48,10 @@ void ScriptedHttpServer::serve(Peer& client)
 
     std::unique_lock lock(m_mutex);
     m_requests.append(head);
+    const QByteArray target = head.split(' ').value(1);
     const Script script =
-        m_scripts.value(head.split(' ').value(1), {.bytes = httpAnswer(404, "Not found")});
+        m_scripts.value(target, m_scripts.value(target.split('?').value(0),
+                                                {.bytes = httpAnswer(404, "Not found")}));
     lock.unlock();
 
     client.send(script.bytes);

@@ -20,7 +20,8 @@ public:
     /// `path` is "" or starts with a slash.
     QString url(const QString& path = {}) const;
 
-    /// Sends these very bytes for `path` and closes; see `httpAnswer`.
+    /// Sends these very bytes for `path` and closes; see `httpAnswer`. A `path` without a query
+    /// also answers for every query that has no answer of its own.
     void answer(const QByteArray& path, const QByteArray& bytes);
     /// Sends these bytes for `path`, if any, and then nothing until the client gives up.
     void stall(const QByteArray& path, const QByteArray& bytes = {});

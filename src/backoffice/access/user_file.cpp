@@ -47,13 +47,15 @@ QString userFilePath(const QString& user, AccountKind kind)
 }
 
 UserFileVerdict compareWithUserFile(MyApp& myapp, const QString& user, AccountKind kind,
-                                    const QString& secret)
+                                    const QString& secret, ConnectionProbe probe)
 {
     if (!isValidUserCode(user)) {
         return UserFileVerdict::Unavailable;
     }
     const QString copy = myapp.dataPath(u"user.dll"_s);
-    const Transfer transfer = GetFile(myapp, copy, userFilePath(user, kind));
+    const QString remote = userFilePath(user, kind);
+    const Transfer transfer = probe == ConnectionProbe::First ? GetFile(myapp, copy, remote)
+                                                              : fetchFile(myapp, copy, remote);
     if (!transfer.isDone()) {
         // Only the server can say that there is no such user; a broken link says nothing.
         return transfer.wasRefused() ? UserFileVerdict::Unavailable : UserFileVerdict::Offline;

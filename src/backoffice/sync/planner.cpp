@@ -9,6 +9,7 @@
 #include "backoffice/uploads/send_order.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
+#include "core/device/device_files.h"
 #include "platform/device/memory.h"
 #include "pricing/stored_prices.h"
 
@@ -37,6 +38,9 @@ bool importAndReload(MyApp& myapp, SyncPayload payload, const std::function<void
         return false;
     }
     const bool linesImported = ImportarSincro(myapp);
+    if (linesImported) {
+        setAwaitingCustomerData(myapp, false);
+    }
     reloadRecords(myapp, payload);
     if (onReloaded) {
         onReloaded();

@@ -10,6 +10,7 @@
 #include "core/database/loaders.h"
 #include "core/device/order_outbox.h"
 #include "core/helpers/dates.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
 #include "platform/console.h"
@@ -39,8 +40,8 @@ bool passesLoginCheck(MyApp& myapp)
     if (!login) {
         return false;
     }
-    const UserFileVerdict verdict =
-        compareWithUserFile(myapp, login->user, accountKindOf(login->secret), login->secret);
+    const UserFileVerdict verdict = compareWithUserFile(
+        myapp, login->user, accountKindOf(login->secret), login->secret, ConnectionProbe::Done);
     if (verdict == UserFileVerdict::Offline) {
         myapp.ui.alert(offline);
     } else if (verdict != UserFileVerdict::Match) {
@@ -170,7 +171,7 @@ void validacioUsuari(MyApp& myapp)
 
 void enviarPedido(MyApp& myapp)
 {
-    if (!hasOrderToSend(myapp)) {
+    if (!hasOrderToSend(myapp) || !confirmOrderCustomer(myapp)) {
         myapp.ui.hideBusy(100ms);
         return;
     }

@@ -81,7 +81,7 @@ void Checkout::FinalitzaPedido()
 
 bool Checkout::passesFirstChecks()
 {
-    if (!confirmNotBlocked(myapp)) {
+    if (!confirmNotBlocked(myapp) || !confirmOrderCustomer(myapp)) {
         return false;
     }
     if (!hasProducts(myapp)) {
