@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -87,14 +88,30 @@ struct Servers {
 /// One hostile answer, and what the app may spend on it.
 struct HostileCase {
     const char* name;
-    std::function<void(Servers&, const QString& served)> misbehave;
-    QByteArray awaited;   ///< what the app prints once it has dealt with the answer
-    bool archiveStaysDue; ///< whether the sync archive must still be due afterwards
+    std::function<void(Servers&, const QString& served, const QString& home)> misbehave;
+    QByteArray awaited;     ///< what the app prints once it has dealt with the answer
+    QString awaitedCommand; ///< or the start of what the FTP server receives then
+    bool archiveStaysDue;   ///< whether the sync archive must still be due afterwards
     std::chrono::seconds mostTime;
     qint64 mostDiskGrowth;         ///< over the prepared home, at any moment
     bool terminatesMidway = false; ///< SIGTERM while the transfer goes on
     int ftpTimeout = 2;            ///< seconds
+    QByteArray moreConfig;
+    std::function<void(const QString& served)> check = [](const QString&) {};
 };
+
+/// Each statement of each upload of the folder, as a reader that ends a line at any of these
+/// characters would see them.
+QStringList uploadedStatements(const QString& folder)
+{
+    static const QRegularExpression kLineEnd(u"[\\x00-\\x08\\x0a-\\x1f\\x85\\x{2028}\\x{2029}]"_s);
+    QStringList statements;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+        statements += QString::fromUtf8(readFile(file.filePath()).value_or(QByteArray()))
+                          .split(kLineEnd, Qt::SkipEmptyParts);
+    }
+    return statements;
+}
 
 void PrintTo(const HostileCase& given, std::ostream* out)
 {
@@ -102,9 +119,35 @@ void PrintTo(const HostileCase& given, std::ostream* out)
 }
 
 const HostileCase kCases[] = {
+    {.name = "CraftedTextsInStatistics",
+     .misbehave =
+         [](Servers&, const QString&, const QString& home) {
+             Database database;
+             database.open(home + u"/temporary/database/tramalux.sqlite"_s);
+             database.execute(
+                 "INSERT INTO USER_STATS (SESSION, FECHA, HORA, ARTICULO, USUARIO, "
+                 "TIPO, CODIGO) VALUES (1, '', '', ?, '', 'A', ?)",
+                 {u"x');\rDELETE FROM CAPVENTA\r--"_s, u"y\u2028DELETE FROM LINVENTA\u0085\v\f"_s});
+         },
+     .awaitedCommand = u"stor VendoraMercado/actions/sessions_"_s,
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .moreConfig = "nomEmpresa = \"Mercado Norte\"\n",
+     .check =
+         [](const QString& served) {
+             const QStringList statements =
+                 uploadedStatements(served + u"/VendoraMercado/actions"_s);
+             ASSERT_FALSE(statements.isEmpty());
+             static const QRegularExpression kOwn(
+                 u"^(INSERT INTO |DELETE FROM (CAP)?FAVORITOS WHERE USUARIO=)"_s);
+             for (const QString& statement : statements) {
+                 EXPECT_TRUE(statement.contains(kOwn)) << statement.toStdString();
+             }
+         }},
     {.name = "StampListOf100MB",
      .misbehave =
-         [](Servers& servers, const QString&) {
+         [](Servers& servers, const QString&, const QString&) {
              servers.ftp.setQuirks({{.step = FtpStep::Data,
                                      .kind = FtpQuirk::Kind::Endless,
                                      .bytes = QByteArray(64 * 1024, '1'),
@@ -116,7 +159,7 @@ const HostileCase kCases[] = {
      .mostDiskGrowth = 4 * kMegabyte},
     {.name = "EndlessFtpArchive",
      .misbehave =
-         [](Servers& servers, const QString&) {
+         [](Servers& servers, const QString&, const QString&) {
              servers.ftp.setQuirks({{.step = FtpStep::Data,
                                      .kind = FtpQuirk::Kind::Endless,
                                      .bytes = QByteArray(64 * 1024, 'Z'),
@@ -128,7 +171,7 @@ const HostileCase kCases[] = {
      .mostDiskGrowth = 4 * kMegabyte},
     {.name = "FtpArchiveByteByByte",
      .misbehave =
-         [](Servers& servers, const QString&) {
+         [](Servers& servers, const QString&, const QString&) {
              servers.ftp.setQuirks({{.step = FtpStep::Data,
                                      .kind = FtpQuirk::Kind::Trickle,
                                      .bytes = QByteArray(1000, 'Z'),
@@ -141,13 +184,14 @@ const HostileCase kCases[] = {
      .mostDiskGrowth = 4 * kMegabyte},
     {.name = "SigtermDuringATransfer",
      .misbehave =
-         [](Servers& servers, const QString&) {
+         [](Servers& servers, const QString&, const QString&) {
              servers.ftp.setQuirks({{.step = FtpStep::Data,
                                      .kind = FtpQuirk::Kind::Trickle,
                                      .bytes = QByteArray(1000, 'Z'),
                                      .file = u"VENDORA2.zip"_s,
                                      .pause = 200ms}});
          },
+     .awaitedCommand = u"retr VendoraMercado/VENDORA2.zip"_s,
      .archiveStaysDue = true,
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte,
@@ -156,7 +200,7 @@ const HostileCase kCases[] = {
      .ftpTimeout = 60},
     {.name = "EndlessSqlLines",
      .misbehave =
-         [](Servers& servers, const QString&) {
+         [](Servers& servers, const QString&, const QString&) {
              servers.http.flood(kSqlLinesPath, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n",
                                 QByteArray(64 * 1024 - 1, 'x') + '\n');
          },
@@ -166,7 +210,7 @@ const HostileCase kCases[] = {
      .mostDiskGrowth = 4 * kMegabyte},
     {.name = "ZipBomb",
      .misbehave =
-         [](Servers&, const QString& served) {
+         [](Servers&, const QString& served, const QString&) {
              // A few kilobytes that inflate to 64 MB.
              writeFile(served + u'/' + kSyncArchive,
                        zipOf(u"tramalux.sqlite"_s, QByteArray(1024, '0'), 64 * 1024));
@@ -177,7 +221,7 @@ const HostileCase kCases[] = {
      .mostDiskGrowth = 4 * kMegabyte},
     {.name = "SqlLinesCutByTheClose",
      .misbehave =
-         [](Servers& servers, const QString&) {
+         [](Servers& servers, const QString&, const QString&) {
              servers.http.answer(kSqlLinesPath, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
                                                 "DELETE FROM articles\nINSERT INTO articles (co");
          },
@@ -187,7 +231,7 @@ const HostileCase kCases[] = {
      .mostDiskGrowth = 4 * kMegabyte},
     {.name = "SqlLinesByteByByte",
      .misbehave =
-         [](Servers& servers, const QString&) {
+         [](Servers& servers, const QString&, const QString&) {
              servers.http.trickle(kSqlLinesPath,
                                   "HTTP/1.1 200 OK\r\nContent-Length: 21\r\n\r\n"
                                   "DELETE FROM articles\n",
@@ -229,15 +273,14 @@ protected:
     }
 
     /// The bounds scaled down.
-    static QString writeConfig(const Servers& servers, const QString& folder, int ftpTimeout)
+    static QString writeConfig(const Servers& servers, const QString& folder,
+                               const HostileCase& given)
     {
         const QString path = folder + u"/config.toml"_s;
-        writeFile(path,
-                  servers.config() + u"FtpTimeout = %2\nSqlLinesTimeout = 2\n"
-                                     "maxSyncArchiveMB = %1\nmaxExtractedMB = %1\n"
-                                     "maxSqlLinesMB = %1\nmaxWebFileMB = %1\n"_s.arg(kScaledLimit)
-                                         .arg(ftpTimeout)
-                                         .toUtf8());
+        const QString bounds = u"FtpTimeout = %2\nSqlLinesTimeout = 2\nmaxSyncArchiveMB = %1\n"
+                               "maxExtractedMB = %1\nmaxSqlLinesMB = %1\nmaxWebFileMB = %1\n"_s;
+        writeFile(path, servers.config() + given.moreConfig +
+                            bounds.arg(kScaledLimit).arg(given.ftpTimeout).toUtf8());
         return path;
     }
 
@@ -276,17 +319,18 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
     const QByteArray stamp = syncStamp(homeCopy);
 
     Servers servers(servedCopy);
-    given.misbehave(servers, servedCopy);
+    given.misbehave(servers, servedCopy, homeCopy);
     QElapsedTimer clock;
     clock.start();
-    AppProcess app({u"--home"_s, homeCopy, u"--config"_s,
-                    writeConfig(servers, folder.path(), given.ftpTimeout)});
+    AppProcess app(
+        {u"--home"_s, homeCopy, u"--config"_s, writeConfig(servers, folder.path(), given)});
 
     qint64 mostDisk = 0;
     const auto awaited = [&] {
-        if (given.terminatesMidway) {
-            const auto retr = u"RETR "_s + kSyncArchive;
-            return servers.ftp.commands().contains(retr, Qt::CaseInsensitive);
+        if (!given.awaitedCommand.isEmpty()) {
+            return std::ranges::any_of(servers.ftp.commands(), [&](const QString& command) {
+                return command.startsWith(given.awaitedCommand, Qt::CaseInsensitive);
+            });
         }
         return app.output().contains(given.awaited);
     };
@@ -326,6 +370,7 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
     if (given.archiveStaysDue) {
         EXPECT_EQ(syncStamp(homeCopy), stamp);
     }
+    given.check(servedCopy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileServersTest, testing::ValuesIn(kCases),
