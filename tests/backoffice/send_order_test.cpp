@@ -156,8 +156,11 @@ TEST_F(SendOrderTest, ARememberedLoginMustStillMatchItsUserFile)
     expectNotSent(u"La aplicación requiere conexión a internet."_s);
 
     office.start();
+    const qsizetype probes = office.httpRequests().filter(u"/ping"_s).size();
     validacioUsuari(myapp());
     EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
+    EXPECT_EQ(office.httpRequests().filter(u"/ping"_s).size(), probes + 1)
+        << "one connectivity probe for the check and the send together";
 }
 
 } // namespace

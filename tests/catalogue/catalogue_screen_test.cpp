@@ -135,6 +135,22 @@ TEST_F(CatalogueTest, ASwipedListRowAddsItsQuantityWithinTheStockAndRemovesItAtZ
     EXPECT_TRUE(myapp().dbLineas.empty());
 }
 
+TEST_F(CatalogueTest, AListRowShowsThePriceOfTheQuantityOnItsStepper)
+{
+    logIn();
+    open(List, sample::kCheese);
+    expectText(u"10.00 €"_s);
+    swipe(sample::kCheese.description, {-150, 0});
+    for (int taps = 0; taps < 9; ++taps) {
+        tap(u"Más"_s);
+    }
+    expectText(u"9.50 €"_s);
+    tap(kBag);
+    expectText(u"AÑADIDO"_s);
+    ASSERT_EQ(myapp().dbLineas.size(), 1U);
+    EXPECT_EQ(shownAmount(myapp(), myapp().dbLineas[0]), 95);
+}
+
 TEST_F(CatalogueTest, TheReplenishmentStepperChangesItsOwnLineAfterAGiftHasShiftedIt)
 {
     logIn();

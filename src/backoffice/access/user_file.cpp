@@ -3,9 +3,7 @@
 #include "backoffice/link/transfers.h"
 #include "core/myapp.h"
 #include "platform/crypto/digest.h"
-#include "platform/files/files.h"
 
-#include <QFile>
 
 #include <algorithm>
 
@@ -59,15 +57,17 @@ QString userFilePath(const QString& user, AccountKind kind)
 }
 
 UserFileVerdict compareWithUserFile(MyApp& myapp, const QString& user, AccountKind kind,
-                                    const QString& secret)
+                                    const QString& secret, ConnectionProbe probe)
 {
     if (!isValidUserCode(user)) {
         return UserFileVerdict::Unavailable;
     }
     // Checked in memory: the file may hold the password as it is.
     QByteArray content;
-    const Transfer transfer =
-        GetContent(myapp, userFilePath(user, kind), kMaxUserFileSize, content);
+    const QString remote = userFilePath(user, kind);
+    const Transfer transfer = probe == ConnectionProbe::First
+                                  ? GetContent(myapp, remote, kMaxUserFileSize, content)
+                                  : fetchContent(myapp, remote, kMaxUserFileSize, content);
     if (!transfer.isDone()) {
         // Only the server can say that there is no such user; a broken link says nothing.
         return transfer.wasRefused() ? UserFileVerdict::Unavailable : UserFileVerdict::Offline;

@@ -37,8 +37,8 @@ bool passesLoginCheck(MyApp& myapp)
     if (!login) {
         return false;
     }
-    const UserFileVerdict verdict =
-        compareWithUserFile(myapp, login->user, accountKindOf(login->secret), login->secret);
+    const UserFileVerdict verdict = compareWithUserFile(
+        myapp, login->user, accountKindOf(login->secret), login->secret, ConnectionProbe::Done);
     if (verdict == UserFileVerdict::Offline) {
         myapp.ui.alert(offline);
     } else if (verdict != UserFileVerdict::Match) {
