@@ -4,7 +4,6 @@
 #include "core/myapp.h"
 #include "platform/crypto/digest.h"
 
-
 #include <algorithm>
 
 namespace vendora {
