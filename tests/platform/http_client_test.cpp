@@ -10,6 +10,9 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace vendora {
 namespace {
@@ -132,6 +135,31 @@ TEST_F(HttpClientTest, ABodyTooLongTooSlowOrCutOffEndsAsABrokenOne)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
     }
+}
+
+TEST_F(HttpClientTest, AWriteThatTheDiskRefusesEndsAnEndlessBodyAtOnce)
+{
+    // Files of this process cannot grow past 256 KiB meanwhile, as on a full disk.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 256 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    server.flood("/file", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n",
+                 QByteArray(64 * 1024, 'x'));
+    writeFile(file, "old");
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto outcome = download(request("/file"));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(outcome, NotSaved);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
 }
 
 TEST_F(HttpClientTest, AServerThatFallsSilentTimesOut)
