@@ -75,7 +75,7 @@ TEST_F(SideMenuTest, AGuestIsAskedToLogInForWhatIsPersonal)
                                u"Mis pagos pendientes"_s, u"Consultas"_s, u"INICIAR SESION"_s}) {
         choose(row);
         expectOverlay(routes::validateuser);
-        pressBack();
+        back(u"Cerrar"_s);
     }
 }
 
