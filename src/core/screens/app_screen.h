@@ -24,6 +24,10 @@ public:
     /// Called only after a choice.
     virtual void resumeSearch(const resultatCerca& /*result*/) {}
 
+    /// Android's back key, when no overlay is open: true when the screen has answered it itself,
+    /// false to leave it to the app's rules.
+    virtual bool answerBackKey() { return false; }
+
     /// A background sync has replaced the cached records or pictures, and may have re-priced the
     /// cart. Hidden screens hear of it too.
     virtual void onRecordsReloaded() {}
