@@ -135,6 +135,44 @@ TEST_F(CatalogueTest, ASwipedListRowAddsItsQuantityWithinTheStockAndRemovesItAtZ
     EXPECT_TRUE(myapp().dbLineas.empty());
 }
 
+TEST_F(CatalogueTest, ATapOnAListRowOnlyClosesAnOpenStripAndNoSwipeIsATap)
+{
+    const auto expectStillHere = [&] {
+        advance(500ms);
+        settle();
+        EXPECT_EQ(stage().screens().currentScreen(), routes::catalogo.name());
+    };
+    const auto leftPartOf = [&](const QString& row) {
+        const QQuickItem& item = find(row);
+        return item.mapToScene({item.height(), item.height() / 2}).toPoint();
+    };
+    logIn();
+    open(List, {CatalogueFilter::buscar, u"extra"_s});
+    for (const QString& tapped : {sample::kRice.description, sample::kOil.description}) {
+        SCOPED_TRACE(tapped.toStdString());
+        swipe(sample::kOil.description, {-150, 0});
+        expectText(kBag);
+        tapAt(leftPartOf(tapped));
+        expectStillHere();
+        expectGone(kBag);
+    }
+
+    // Sideways, too short to bring the strip in.
+    drag(leftPartOf(sample::kRice.description), {-20, 0});
+    expectStillHere();
+    swipe(sample::kOil.description, {-150, 0});
+    expectText(kBag);
+    swipe(sample::kOil.description, {150, 0});
+    expectGone(kBag);
+    tapAt(leftPartOf(sample::kRice.description));
+    expectScreen(routes::fichaproducto);
+
+    startAsGuest();
+    open(List, {CatalogueFilter::buscar, u"extra"_s});
+    drag(leftPartOf(sample::kRice.description), {-150, 0});
+    expectStillHere();
+}
+
 TEST_F(CatalogueTest, TheReplenishmentStepperChangesItsOwnLineAfterAGiftHasShiftedIt)
 {
     logIn();

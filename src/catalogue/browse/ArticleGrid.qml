@@ -136,8 +136,10 @@ GridView {
 
             height: root.cellHeight
             screen: root.screen
+            tapCloses: root.openRow !== null
             width: root.cellWidth
 
+            onCloseWanted: root.closeOpenRow()
             onOpenedChanged: root.followSwipe(row)
         }
     }

@@ -12,6 +12,10 @@ SwipeRow {
     required property CatalogueScreen screen
     // The corner with the "AÑADIDO" mark opens nothing.
     readonly property bool pressedInCorner: root.screen.loggedIn && root.pressX > root.width - Theme.touchSize && root.pressY < Theme.spaceHuge
+    // While a row of the list stands open, a tap on any row only closes it.
+    property bool tapCloses: false
+
+    signal closeWanted
 
     slideDuration: 100
     swipeEnabled: root.screen.loggedIn
@@ -43,7 +47,9 @@ SwipeRow {
     ]
 
     onClicked: {
-        if (!root.pressedInCorner) {
+        if (root.tapCloses) {
+            root.closeWanted();
+        } else if (!root.pressedInCorner) {
             root.screen.openSheet(root.article.code);
         }
     }
