@@ -5,6 +5,9 @@
 #include "pricing/cart_figures.h"
 #include "support/rig/app_test.h"
 
+#include <QFont>
+#include <QQuickWindow>
+
 namespace vendora {
 namespace {
 
@@ -87,6 +90,36 @@ TEST_F(CatalogueTest, EachLayoutShowsTheCustomersPricesInItsOwnWords)
     for (const CatalogueLayout layout : {ImageGrid, List, Replenishment}) {
         open(layout, {CatalogueFilter::buscar, u"ca"_s});
         screenshot(u"catalogue-%1"_s.arg(static_cast<int>(layout)));
+    }
+}
+
+TEST_F(CatalogueTest, ATabletFillsItsCellsWithPicturesAndKeepsPricesBesideTheStock)
+{
+    const auto inWindow = [](const QQuickItem& item) {
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    };
+    const QString note = u"12 Unidad/CAJ, Unidad a: 1.00€"_s;
+    for (const QString& tablet : {u"android-tablet"_s, u"ipad"_s}) {
+        deviceName = tablet;
+        logIn();
+        for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+            SCOPED_TRACE((tablet + u' ' + shape).toStdString());
+            open(ImageGrid, sample::kMilk);
+            const QQuickItem& picture = find(u"thumbnail"_s);
+            const QQuickItem& image = *picture.childItems().constFirst();
+            waitUntil([&] { return picture.property("ready").toBool(); }, u"the picture"_s);
+            EXPECT_GE(image.property("paintedWidth").toDouble(), 0.98 * picture.width());
+            EXPECT_GE(image.property("paintedHeight").toDouble(), 0.98 * picture.height());
+            EXPECT_GE(find(note).property("font").value<QFont>().pixelSize(), 12);
+            screenshot(u"catalogue-tablet-grid-"_s + shape);
+
+            open(List, sample::kMilk);
+            const QRectF price = inWindow(find(u"12.00 €"_s));
+            const QRectF stock = inWindow(find(u"EN STOCK"_s));
+            EXPECT_LT(stock.left() - price.right(), 0.2 * stage().window().width());
+            screenshot(u"catalogue-tablet-list-"_s + shape);
+            rotate();
+        }
     }
 }
 
