@@ -270,9 +270,8 @@ TEST_F(ProductSheetTest, TheViewerFollowsFingersAndClosesAtATap)
     expectScreen(routes::fichaproducto);
 }
 
-TEST_F(ProductSheetTest, WithoutAPictureAnyTouchClosesTheViewerAndTheBackKeyThenLeaves)
+TEST_F(ProductSheetTest, WithoutAPictureAnyTouchClosesTheViewerAndBackThenLeaves)
 {
-    deviceName = u"android-phone"_s;
     logIn();
     open(sample::kSalt);
     screenshot(u"sheet-no-picture"_s);
@@ -280,7 +279,7 @@ TEST_F(ProductSheetTest, WithoutAPictureAnyTouchClosesTheViewerAndTheBackKeyThen
     expectOverlay(routes::imgView);
     drag({150, 200}, {40, 0});
     expectScreen(routes::fichaproducto);
-    pressBack();
+    back(u"Volver"_s);
     expectScreen(routes::catalogo);
 }
 

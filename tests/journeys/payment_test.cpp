@@ -377,7 +377,7 @@ TEST_F(PaymentTest, TheBackKeyNeverLeadsFromTheCartPastItsChecksToThePaymentMeth
     expectScreen(routes::pagoPedido);
     tap("Volver");
     expectScreen(routes::finpedido);
-    pressBack();
+    back("Volver");
     expectScreen(routes::menu);
 }
 

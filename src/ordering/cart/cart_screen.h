@@ -55,7 +55,7 @@ public:
     Q_INVOKABLE void increase(int row);
     Q_INVOKABLE void decrease(int row);
     Q_INVOKABLE void openProduct(int row);
-    /// `anchor` is the top of the row in the window.
+    /// `anchor` is the top right corner of the row in the window.
     Q_INVOKABLE void openLineOptions(int row, QPointF anchor);
 
     Q_INVOKABLE void goBack();
