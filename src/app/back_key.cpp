@@ -1,6 +1,7 @@
 #include "app/back_key.h"
 
 #include "core/myapp.h"
+#include "core/screens/app_screen.h"
 #include "core/screens/routes.h"
 #include "ui/navigation/screen_manager.h"
 
@@ -42,7 +43,13 @@ void answerBackKey(MyApp& myapp, ScreenManager& screens)
 
     if (const auto transition = screens.overlayBackKeyTransition()) {
         ui.hideOverlay(*transition);
-    } else if (current == routes::identify || current == routes::menu || previous.isEmpty()) {
+        return;
+    }
+    auto* screen = qobject_cast<AppScreen*>(screens.find(current));
+    if (screens.currentOverlay().isEmpty() && screen && screen->answerBackKey()) {
+        return;
+    }
+    if (current == routes::identify || current == routes::menu || previous.isEmpty()) {
         askToExit(myapp);
     } else if (current == routes::catalogo || current == routes::docscomerciales ||
                current == routes::docshistory) {

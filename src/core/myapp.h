@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/device/device_facts.h"
+#include "core/device/order_outbox.h"
+#include "core/device/receipt_outbox.h"
 #include "core/records/cart_records.h"
 #include "core/records/catalogue_records.h"
 #include "core/records/customer_records.h"
@@ -59,6 +61,13 @@ struct MyApp {
     bool stockRevisado = false; ///< the on-line stock check is up to date
     bool payingOrder = false;   ///< the card page is open for this order
     double tpcdtoPP = 0;        ///< the prompt-payment discount, percent
+    /// A change of user has wiped the previous customer's prices, and the current customer's data
+    /// has not been imported yet: no price is shown and no order leaves.
+    bool awaitingCustomerData = false;
+
+    // Payments and orders for the back office that the device had no room to store yet.
+    std::vector<UndeliveredOrder> unstoredOrders;
+    std::vector<UndeliveredPayment> unstoredPayments;
 
     // Records cached from the local database. A sync may replace them between any two events, so
     // nobody keeps a pointer or an index into them beyond `catalogueVersion`.

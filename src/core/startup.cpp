@@ -95,6 +95,7 @@ void prepareStorage(MyApp& myapp)
     openDatabase(myapp);
     myapp.hooks.copyInitialFiles();
     initFileInfo(myapp);
+    myapp.awaitingCustomerData = readAwaitingCustomerData(myapp);
     removeStaleDownloads(myapp);
 }
 

@@ -1,8 +1,10 @@
 #include "pricing/cart.h"
 
+#include "core/device/order_outbox.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "pricing/engine/arithmetic.h"
+#include "pricing/engine/cart_edit.h"
 #include "pricing/engine/cart_store.h"
 #include "pricing/engine/gift_line.h"
 #include "pricing/engine/lines.h"
@@ -72,11 +74,30 @@ CartResult emptyCart(MyApp& myapp)
     return edit.commit();
 }
 
+CartResult discardUnconfirmedOrder(MyApp& myapp)
+{
+    const auto undelivered = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario);
+    if (orderHold(myapp) != OrderHold::AwaitingConfirmation || !undelivered) {
+        return emptyCart(myapp);
+    }
+    CartEdit edit(myapp);
+    edit.release();
+    edit.clear();
+    const CartResult result = edit.commit();
+    if (result == CartResult::Done) {
+        forgetUndelivered(myapp, *undelivered);
+    }
+    return result;
+}
+
 CartResult closeOrder(MyApp& myapp)
 {
     QFile mark(closedMark(myapp, myapp.num_Pedido));
     const bool marked = !myapp.num_Pedido.isEmpty() && mark.open(QIODevice::WriteOnly);
-    const CartResult result = emptyCart(myapp);
+    CartEdit edit(myapp);
+    edit.release();
+    edit.clear();
+    const CartResult result = edit.commit();
     if (result == CartResult::NotSaved) {
         myapp.dbLineas.clear();
         myapp.dbCabecera = {};
@@ -85,6 +106,18 @@ CartResult closeOrder(MyApp& myapp)
     }
     myapp.num_Pedido.clear();
     return result;
+}
+
+void closeStoredOrder(MyApp& myapp, const QString& num_pedido)
+{
+    if (num_pedido.isEmpty() || num_pedido == myapp.num_Pedido) {
+        return;
+    }
+    QFile mark(closedMark(myapp, num_pedido));
+    mark.open(QIODevice::WriteOnly);
+    if (myapp.dbConn.execute("DELETE FROM LinVentaTemp WHERE num_pedido = ?", {num_pedido})) {
+        mark.remove();
+    }
 }
 
 CartResult RecalculaTotals(MyApp& myapp)
@@ -122,7 +155,7 @@ CartResult ReadTemp(MyApp& myapp)
 
 CartResult CheckProductesCarrito(MyApp& myapp)
 {
-    if (myapp.dbLineas.empty() || !myapp.isLoggedIn() || myapp.payingOrder || isOrderPaid(myapp)) {
+    if (myapp.dbLineas.empty() || !myapp.isLoggedIn() || orderHold(myapp) != OrderHold::None) {
         return CartResult::Refused;
     }
     CartEdit edit(myapp);

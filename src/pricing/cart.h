@@ -14,9 +14,10 @@ enum class CartResult {
     Done,
     Refused,  ///< there was nothing to do, no such line or article, or a hook said no
     NotSaved, ///< the device could not store it: the cart is as before, in memory and on disk
+    Final,    ///< the order is paid, or waits for a confirmation, and stays as it is
 };
 
-/// Tells the user when `result` is `NotSaved`, and hands it on.
+/// Tells the user when `result` is `NotSaved` or `Final`, and hands it on.
 CartResult reportUnsaved(MyApp& myapp, CartResult result);
 
 /// What a new line is made from.
@@ -56,9 +57,18 @@ CartResult removeLine(MyApp& myapp, qint64 idlinea);
 /// Drops the lines, the header and the paid mark. The order number stays.
 CartResult emptyCart(MyApp& myapp);
 
-/// Empties the cart once its order has been sent, so that the next line starts a new order. Even
-/// after `NotSaved` the order is gone, now and at the next start.
+/// Empties the cart of an order that waits for a confirmation, and gives up its delivery, though
+/// the back office may have it already.
+CartResult discardUnconfirmedOrder(MyApp& myapp);
+
+/// Empties the cart once its order has been sent, or when it belongs to a customer who has gone,
+/// so that the next line starts a new order. Even after `NotSaved` the order is gone, now and at
+/// the next start. A held order is still delivered from the device's outbox.
 CartResult closeOrder(MyApp& myapp);
+
+/// Makes sure that the stored lines of an order that is not open never come back, as after its
+/// delivery from the outbox.
+void closeStoredOrder(MyApp& myapp, const QString& num_pedido);
 
 /// Brings the header's totals, the order-amount discount and `facturat` up to date.
 CartResult RecalculaTotals(MyApp& myapp);

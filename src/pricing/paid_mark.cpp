@@ -1,5 +1,6 @@
 #include "pricing/paid_mark.h"
 
+#include "core/device/order_outbox.h"
 #include "core/myapp.h"
 #include "platform/files/files.h"
 
@@ -33,11 +34,30 @@ std::optional<QString> amountPaid(const MyApp& myapp)
     if (isOrderPaid(myapp)) {
         return myapp.dbCabecera.Importe_total;
     }
+    const auto undelivered = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario);
+    if (undelivered && undelivered->isPaid()) {
+        return undelivered->amountPaid;
+    }
     const QStringList mark = readLines(markPath(myapp));
     if (mark.size() != 2 || mark[0] != myapp.num_Pedido) {
         return std::nullopt;
     }
     return mark[1];
+}
+
+OrderHold orderHold(const MyApp& myapp)
+{
+    if (myapp.payingOrder) {
+        return OrderHold::Paying;
+    }
+    if (isOrderPaid(myapp)) {
+        return OrderHold::Paid;
+    }
+    const auto undelivered = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario);
+    if (!undelivered) {
+        return OrderHold::None;
+    }
+    return undelivered->isPaid() ? OrderHold::Paid : OrderHold::AwaitingConfirmation;
 }
 
 void clearPaidMark(MyApp& myapp)

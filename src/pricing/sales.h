@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/cart_records.h"
 #include "core/records/requests.h"
 #include "pricing/cart.h"
 
@@ -28,5 +29,19 @@ CartResult AfegeixPromocio(MyApp& myapp, const QString& article,
 
 /// Tells the user how `AfegeixPromocio` ended; a refusal is silent.
 void reportPromotion(MyApp& myapp, CartResult result);
+
+// What a sale would make of the cart, found by the cart's own operations and then undone, so
+// that every price and amount that a screen shows before an add is the one that the cart charges.
+// Nothing changes, in memory or on the device.
+
+/// The line that `quantity` of the article in `unit` would give: the line `idlinea`, when the
+/// article is bought on it, changed; else a new line. Nothing for an article not in the catalogue.
+std::optional<liniaCarrito> previewLine(MyApp& myapp, const QString& article, double quantity,
+                                        const QString& unit,
+                                        std::optional<qint64> idlinea = std::nullopt);
+
+/// What the lines of a variants grid's filled cells would amount to, as the cart shows them.
+double previewGridAmount(MyApp& myapp, const QString& article,
+                         const std::vector<VariantCell>& cells);
 
 } // namespace vendora

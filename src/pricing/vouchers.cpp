@@ -3,6 +3,7 @@
 #include "core/helpers/texts.h"
 #include "core/myapp.h"
 #include "pricing/engine/lines.h"
+#include "pricing/paid_mark.h"
 
 namespace vendora {
 
@@ -10,6 +11,9 @@ VoucherResult applyVoucher(MyApp& myapp, const QString& typedCode)
 {
     using Outcome = VoucherResult::Outcome;
 
+    if (orderHold(myapp) != OrderHold::None) {
+        return {.outcome = Outcome::Final};
+    }
     const QString code = asciiUpper(typedCode);
     const double percentage = myapp.dbConn
                                   .value("SELECT DESCRIPCION FROM VALORES "

@@ -18,6 +18,7 @@ protected:
 
 TEST_F(SystemEventsTest, TheBackKeyAsksBeforeLeavingTheApp)
 {
+    SKIP_WITHOUT_BACK_KEY();
     const QString question = "¿Quiere salir de la aplicación?";
     changeSettings = [](Settings& settings) { settings.Identification = true; };
     start();
@@ -35,6 +36,7 @@ TEST_F(SystemEventsTest, TheBackKeyAsksBeforeLeavingTheApp)
 
 TEST_F(SystemEventsTest, TheBackKeyClosesAnOverlayThenGoesBackAndDiscardsWhatItLeaves)
 {
+    SKIP_WITHOUT_BACK_KEY();
     startAs(sample::kPlain.code, sample::kPlain.password);
     go(routes::catalogo);
     go(routes::fichaproducto, m_oilSheet);

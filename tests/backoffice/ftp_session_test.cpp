@@ -5,6 +5,7 @@
 #include "support/test_app.h"
 #include "support/test_certificate.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -101,6 +102,27 @@ TEST_F(FtpSessionTest, ACutOrSilenceAtAnyStepFailsTheTransfer)
     }
 }
 
+TEST_F(FtpSessionTest, AFailedUploadSaysWhetherTheServerMayHaveStoredIt)
+{
+    ftp.server.timeout = 60ms;
+    const std::vector<std::tuple<FtpQuirk, bool>> cases{
+        {{Pasv, Cut}, false},
+        {{Transfer, Silence}, false},
+        {{Transfer, Reply, "553 Not allowed\r\n"}, false},
+        {{Completion, Reply, "552 Disk full\r\n"}, false},
+        {{Data, Cut}, true},
+        {{Completion, Cut}, true},
+        {{Completion, Silence}, true},
+    };
+    for (const auto& [quirk, mayHaveArrived] : cases) {
+        SCOPED_TRACE(testing::Message() << int(quirk.step) << ' ' << int(quirk.kind));
+        server.setQuirks({quirk});
+        const TransferResult result = upload();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.mayHaveArrived, mayHaveArrived);
+    }
+}
+
 TEST_F(FtpSessionTest, ABrokenDownloadKeepsWhatArrived)
 {
     writeFile(local, "an older and longer file");
@@ -114,6 +136,37 @@ TEST_F(FtpSessionTest, AnEndlessReplyFailsWithoutWaitingForTheTimeOut)
     for (const QByteArray bytes : {"220-more\r\n", "220 no line end", "\r"}) {
         server.setQuirks({{Greeting, Endless, bytes.repeated(100)}});
         EXPECT_EQ(download().error, "The remote host sent too much");
+    }
+}
+
+TEST_F(FtpSessionTest, ADataConnectionEndsAtItsLimitOrWhenItTrickles)
+{
+    struct Case {
+        std::vector<FtpQuirk> quirks;
+        qint64 limit;
+        QString error;
+    };
+    const std::vector<Case> cases{
+        {{{Data, Endless, QByteArray(64 * 1024, 'x')}},
+         1 << 20,
+         "The file is larger than 1048576 bytes"},
+        {{{Data, Trickle, QByteArray(100, 'x'), {}, {}, 50ms}},
+         1 << 20,
+         "Network operation timed out"},
+        {{}, kContent.size(), {}},
+        {{}, kContent.size() - 1, "The file is larger than 9 bytes"},
+    };
+    ftp.server.timeout = 500ms;
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.error.toStdString());
+        server.setQuirks(given.quirks);
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray content;
+        const TransferResult result = ftp.downloadContent("remote", given.limit, content);
+        EXPECT_EQ(result.error, given.error);
+        EXPECT_EQ(content.isEmpty(), !result);
+        EXPECT_LT(clock.elapsed(), 2000);
     }
 }
 

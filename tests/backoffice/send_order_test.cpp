@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "pricing/paid_mark.h"
+#include "support/scripted_ftp_server.h"
 
 #include <QDir>
 
@@ -108,7 +109,7 @@ TEST_F(SendOrderTest, APaidOrderSurvivesAFailedUploadAndAKillAndTheNextOneIsNewA
     ASSERT_TRUE(markOrderPaid(myapp(), u"39.05"_s));
     office.refuseUploads();
     enviarPedido(myapp());
-    expectNotSent(u"Por problemas técnicos"_s);
+    expectNotSent(u"Su pedido está pagado"_s);
 
     // What a kill during the upload leaves behind.
     recordOrder(myapp(), app.device.time.now());
@@ -128,6 +129,62 @@ TEST_F(SendOrderTest, APaidOrderSurvivesAFailedUploadAndAKillAndTheNextOneIsNewA
 
     EXPECT_EQ(office.uploads(u"docs"_s).size(), 2);
     EXPECT_THAT(rows("SELECT facturat FROM capventa ORDER BY num_pedido"), ElementsAre("1", "0"));
+}
+
+TEST_F(SendOrderTest, AnUnconfirmedUploadHoldsTheOrderAndTheNextSendRepeatsIt)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(myapp().settings.FtpFolder + u"docs"_s));
+    ScriptedFtpServer server(folder.path());
+    server.configure(myapp().settings);
+    const QString uploaded = folder.filePath(myapp().settings.FtpFolder + u"docs/"_s + fileName());
+
+    // Nothing left the device: the order stays as editable as it was.
+    server.setQuirks({{FtpStep::Pasv, FtpQuirk::Kind::Cut}});
+    enviarPedido(myapp());
+    expectNotSent(u"Por problemas técnicos"_s);
+    EXPECT_EQ(orderHold(myapp()), OrderHold::None);
+
+    server.setQuirks({{FtpStep::Completion, FtpQuirk::Kind::Cut}});
+    enviarPedido(myapp());
+    expectNotSent(u"No se ha recibido la confirmación"_s);
+    const QByteArray first = readFile(uploaded).value_or("");
+    ASSERT_FALSE(first.isEmpty());
+
+    app.device.time.advance(1h);
+    app.restart();
+    logIn(sample::kPlain.code);
+    myapp().settings.FtpHost = u"localhost"_s;
+    server.configure(myapp().settings);
+    EXPECT_EQ(orderHold(myapp()), OrderHold::AwaitingConfirmation);
+    EXPECT_EQ(changeLine(myapp(), myapp().dbLineas[0].idlinea, {.Cantidad = 9}), CartResult::Final);
+    QFile::remove(uploaded);
+
+    server.setQuirks({});
+    enviarPedido(myapp());
+    EXPECT_EQ(readFile(uploaded), first);
+    EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    EXPECT_THAT(rows("SELECT num_pedido FROM capventa"), ElementsAre(number));
+    EXPECT_EQ(orderHold(myapp()), OrderHold::None);
+}
+
+TEST_F(SendOrderTest, AnUnconfirmedOrderCanOnlyBeDiscardedWhole)
+{
+    const QTemporaryDir folder;
+    ScriptedFtpServer server(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(myapp().settings.FtpFolder + u"docs"_s));
+    server.configure(myapp().settings);
+    server.setQuirks({{FtpStep::Completion, FtpQuirk::Kind::Cut}});
+    enviarPedido(myapp());
+    app.ui.answer();
+    EXPECT_EQ(emptyCart(myapp()), CartResult::Final);
+    EXPECT_EQ(discardUnconfirmedOrder(myapp()), CartResult::Done);
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    EXPECT_EQ(orderHold(myapp()), OrderHold::None);
+    server.setQuirks({});
+    resendOrders(myapp());
+    EXPECT_EQ(server.commands().filter(u"stor"_s).size(), 1);
 }
 
 TEST_F(SendOrderTest, AScriptThatCannotBeWrittenIsNotUploaded)
@@ -156,8 +213,11 @@ TEST_F(SendOrderTest, ARememberedLoginMustStillMatchItsUserFile)
     expectNotSent(u"La aplicación requiere conexión a internet."_s);
 
     office.start();
+    const qsizetype probes = office.httpRequests().filter(u"/ping"_s).size();
     validacioUsuari(myapp());
     EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
+    EXPECT_EQ(office.httpRequests().filter(u"/ping"_s).size(), probes + 1)
+        << "one connectivity probe for the check and the send together";
 }
 
 } // namespace

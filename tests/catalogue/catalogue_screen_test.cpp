@@ -5,6 +5,9 @@
 #include "pricing/cart_figures.h"
 #include "support/rig/app_test.h"
 
+#include <QFont>
+#include <QQuickWindow>
+
 namespace vendora {
 namespace {
 
@@ -90,6 +93,36 @@ TEST_F(CatalogueTest, EachLayoutShowsTheCustomersPricesInItsOwnWords)
     }
 }
 
+TEST_F(CatalogueTest, ATabletFillsItsCellsWithPicturesAndKeepsPricesBesideTheStock)
+{
+    const auto inWindow = [](const QQuickItem& item) {
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    };
+    const QString note = u"12 Unidad/CAJ, Unidad a: 1.00€"_s;
+    for (const QString& tablet : {u"android-tablet"_s, u"ipad"_s}) {
+        deviceName = tablet;
+        logIn();
+        for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+            SCOPED_TRACE((tablet + u' ' + shape).toStdString());
+            open(ImageGrid, sample::kMilk);
+            const QQuickItem& picture = find(u"thumbnail"_s);
+            const QQuickItem& image = *picture.childItems().constFirst();
+            waitUntil([&] { return picture.property("ready").toBool(); }, u"the picture"_s);
+            EXPECT_GE(image.property("paintedWidth").toDouble(), 0.98 * picture.width());
+            EXPECT_GE(image.property("paintedHeight").toDouble(), 0.98 * picture.height());
+            EXPECT_GE(find(note).property("font").value<QFont>().pixelSize(), 12);
+            screenshot(u"catalogue-tablet-grid-"_s + shape);
+
+            open(List, sample::kMilk);
+            const QRectF price = inWindow(find(u"12.00 €"_s));
+            const QRectF stock = inWindow(find(u"EN STOCK"_s));
+            EXPECT_LT(stock.left() - price.right(), 0.2 * stage().window().width());
+            screenshot(u"catalogue-tablet-list-"_s + shape);
+            rotate();
+        }
+    }
+}
+
 TEST_F(CatalogueTest, AGuestSeesNoPricesAndIsAskedToLogInByTheStepper)
 {
     startAsGuest();
@@ -133,6 +166,60 @@ TEST_F(CatalogueTest, ASwipedListRowAddsItsQuantityWithinTheStockAndRemovesItAtZ
     tap(kBag);
     expectGone(u"AÑADIDO"_s);
     EXPECT_TRUE(myapp().dbLineas.empty());
+}
+
+TEST_F(CatalogueTest, AListRowShowsThePriceOfTheQuantityOnItsStepper)
+{
+    logIn();
+    open(List, sample::kCheese);
+    expectText(u"10.00 €"_s);
+    swipe(sample::kCheese.description, {-150, 0});
+    for (int taps = 0; taps < 9; ++taps) {
+        tap(u"Más"_s);
+    }
+    expectText(u"9.50 €"_s);
+    tap(kBag);
+    expectText(u"AÑADIDO"_s);
+    ASSERT_EQ(myapp().dbLineas.size(), 1U);
+    EXPECT_EQ(shownAmount(myapp(), myapp().dbLineas[0]), 95);
+}
+
+TEST_F(CatalogueTest, ATapOnAListRowOnlyClosesAnOpenStripAndNoSwipeIsATap)
+{
+    const auto expectStillHere = [&] {
+        advance(500ms);
+        settle();
+        EXPECT_EQ(stage().screens().currentScreen(), routes::catalogo.name());
+    };
+    const auto leftPartOf = [&](const QString& row) {
+        const QQuickItem& item = find(row);
+        return item.mapToScene({item.height(), item.height() / 2}).toPoint();
+    };
+    logIn();
+    open(List, {CatalogueFilter::buscar, u"extra"_s});
+    for (const QString& tapped : {sample::kRice.description, sample::kOil.description}) {
+        SCOPED_TRACE(tapped.toStdString());
+        swipe(sample::kOil.description, {-150, 0});
+        expectText(kBag);
+        tapAt(leftPartOf(tapped));
+        expectStillHere();
+        expectGone(kBag);
+    }
+
+    // Sideways, too short to bring the strip in.
+    drag(leftPartOf(sample::kRice.description), {-20, 0});
+    expectStillHere();
+    swipe(sample::kOil.description, {-150, 0});
+    expectText(kBag);
+    swipe(sample::kOil.description, {150, 0});
+    expectGone(kBag);
+    tapAt(leftPartOf(sample::kRice.description));
+    expectScreen(routes::fichaproducto);
+
+    startAsGuest();
+    open(List, {CatalogueFilter::buscar, u"extra"_s});
+    drag(leftPartOf(sample::kRice.description), {-150, 0});
+    expectStillHere();
 }
 
 TEST_F(CatalogueTest, TheReplenishmentStepperChangesItsOwnLineAfterAGiftHasShiftedIt)

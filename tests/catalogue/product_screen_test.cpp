@@ -126,8 +126,10 @@ TEST_F(ProductSheetTest, PricesFollowTheDiscountTheUnitsAndTheEdition)
         "UPDATE articles SET unidadmedida_expedicion = 'K' WHERE codic_article = 'VIN001';"
         "INSERT INTO unidadmedida_producto (codic_article, unidadmedida, descripcion) "
         "VALUES ('VIN001', 'K', 'Kilo')");
-    EXPECT_EQ(sheetOf(sample::kCoffee).discount, u"(Dto 13%)"_s);
-    EXPECT_EQ(sheetOf(sample::kCoffee).gross, u"12.5 €"_s);
+    // Stored figures that the cart would not charge are not shown.
+    EXPECT_EQ(sheetOf(sample::kCoffee).discount, u"(Dto 10%)"_s);
+    EXPECT_EQ(sheetOf(sample::kCoffee).gross, u"20 €"_s);
+    EXPECT_EQ(sheetOf(sample::kCoffee).price, u"18.00 € Unidad"_s);
     EXPECT_EQ(sheetOf(sample::kWine).gross, u""_s);
     EXPECT_EQ(sheetOf(sample::kWine).price, u"5.00 € Kilo"_s);
     EXPECT_EQ(sheetOf(sample::kWine).unitPrice, u""_s);
@@ -268,9 +270,8 @@ TEST_F(ProductSheetTest, TheViewerFollowsFingersAndClosesAtATap)
     expectScreen(routes::fichaproducto);
 }
 
-TEST_F(ProductSheetTest, WithoutAPictureAnyTouchClosesTheViewerAndTheBackKeyThenLeaves)
+TEST_F(ProductSheetTest, WithoutAPictureAnyTouchClosesTheViewerAndBackThenLeaves)
 {
-    deviceName = u"android-phone"_s;
     logIn();
     open(sample::kSalt);
     screenshot(u"sheet-no-picture"_s);
@@ -278,7 +279,7 @@ TEST_F(ProductSheetTest, WithoutAPictureAnyTouchClosesTheViewerAndTheBackKeyThen
     expectOverlay(routes::imgView);
     drag({150, 200}, {40, 0});
     expectScreen(routes::fichaproducto);
-    pressBack();
+    back(u"Volver"_s);
     expectScreen(routes::catalogo);
 }
 

@@ -55,9 +55,13 @@ TEST_F(MainRoadTest, ANewCustomerLogsInFillsTheCartAndSendsTheOrder)
     expectScreen(routes::finpedido);
     expectText("81.40 €");
     screenshot("main-road-cart");
+    const auto probes = [&] { return backOffice.httpRequests().filter("/ping").size(); };
+    const qsizetype probesBefore = probes();
     tap("REALIZAR PEDIDO");
     answer("Valdoria Fogones", "Su Pedido se ha enviado correctamente");
     expectScreen(routes::menu);
+    EXPECT_EQ(probes(), probesBefore + 2)
+        << "the checkout's and the send's, which checks the login";
 
     const QStringList orders = backOffice.uploads("docs");
     ASSERT_THAT(orders, SizeIs(1));

@@ -2,13 +2,17 @@
 #include "core/database/loaders.h"
 #include "core/device/device_files.h"
 #include "ordering/payment/card_payment.h"
+#include "platform/crypto/digest.h"
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
+#include "support/scripted_ftp_server.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QRegularExpression>
+
+#include <filesystem>
 
 namespace vendora {
 namespace {
@@ -21,6 +25,10 @@ const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 const QString kNotSent =
     u"Por problemas técnicos el pedido no ha podido ser enviado. Por favor, inténtelo de nuevo más "
     "tarde o póngase en contacto con su comercial."_s;
+const QString kPaidNotSent =
+    u"Su pedido está pagado, pero no ha podido ser enviado. Se enviará automáticamente más tarde."_s;
+const QString kPaidFinal = u"Este pedido ya está pagado y no se puede modificar."_s;
+const QString kPaidNotice = u"Pedido pagado, pendiente de envío"_s;
 
 /// The second sample edition, with eight of the oil in the cart: 88.00 with VAT.
 class PaymentTest : public AppTest {
@@ -83,9 +91,29 @@ protected:
         choose("TARJETA");
         backOffice.refuseUploads();
         pressOnGateway(sample::kPayButtonLevel);
-        answer(kCompany, kNotSent);
+        answer(kCompany, kPaidNotSent);
         answer("Pago", "Pago realizado", "Continuar");
         backOffice.refuseUploads(false);
+    }
+
+    /// The cart of an order that has been paid, as the customer finds it on the home screen.
+    void openPaidCart()
+    {
+        myapp().ui.gotoScreen(routes::menu, {});
+        expectScreen(routes::menu);
+        tap("Cesta");
+        expectScreen(routes::finpedido);
+        expectText(kPaidNotice);
+    }
+
+    /// The order went out once, paid, for what the gateway charged.
+    void expectDeliveredAsCharged()
+    {
+        EXPECT_EQ(sent("facturat"), 1);
+        EXPECT_EQ(sent("Importe_total"), 88.0);
+        EXPECT_THAT(charges(), SizeIs(1));
+        EXPECT_THAT(charges().filter("&amount=8800&"), SizeIs(1));
+        EXPECT_TRUE(myapp().dbLineas.empty() || myapp().usuario != sample::kPlain.code);
     }
 
     void payInvoice(double level)
@@ -146,24 +174,165 @@ TEST_F(PaymentTest, APaidOrderWhoseUploadFailedIsSentAfterARestartWithoutASecond
 {
     payOrderThatCannotBeSent();
     logIn();
-    openDelivery();
-    tap("REALIZAR PEDIDO");
-    answer(kCompany, kSent);
-
-    EXPECT_EQ(sent("facturat"), 1);
-    EXPECT_THAT(charges(), SizeIs(1));
+    expectDeliveredAsCharged();
+    EXPECT_THAT(myapp().dbHistorico, SizeIs(testing::Ge(1)));
 }
 
-TEST_F(PaymentTest, AnOrderThatGrewAfterItsPaymentDoesNotGoOutAsPaid)
+TEST_F(PaymentTest, APaidOrderRefusesEveryChangeAndGoesOutAsItWasPaid)
 {
     payOrderThatCannotBeSent();
-    addOil(1);
-    tap("Volver");
-    expectText("Importe del pedido 99.00 euros");
-    tap("RECIBO");
-    tap("CONTINUAR");
+    openPaidCart();
+    screenshot("paid-cart");
+    EXPECT_TRUE(sees("ENVIAR PEDIDO"));
+    for (const QString& control : {u"Más"_s, u"Menos"_s, u"Vaciar cesta"_s, u"Calle Mayor, 12"_s}) {
+        SCOPED_TRACE(control.toStdString());
+        tap(control);
+        answer("Mi pedido", kPaidFinal);
+    }
+    tap("Vale de descuento");
+    type("BIENVENIDA");
+    tap("APLICAR");
+    answer("Mi pedido", kPaidFinal);
+    EXPECT_EQ(InsertemLinia(myapp(), {.num_producto = sample::kOil.code}), CartResult::Final);
+    expectText("88.00 €");
+    // Out of stock since: the checkout neither asks nor purges.
+    sql("UPDATE articles SET existencias = 0");
+    myapp().stockRevisado = false;
+
+    tap("ENVIAR PEDIDO");
     answer(kCompany, kSent);
-    EXPECT_EQ(sent("facturat"), 0);
+    expectScreen(routes::menu);
+    expectDeliveredAsCharged();
+}
+
+TEST_F(PaymentTest, ARepeatOrACopyOfTheLastOrderLeavesAPaidOrderAsItIs)
+{
+    payOrderThatCannotBeSent();
+    myapp().ui.gotoScreen(routes::menu, {});
+    tap("Menú");
+    tap("Copiar último documento");
+    answer("Mi pedido", kPaidFinal);
+    EXPECT_THAT(myapp().dbLineas, SizeIs(1));
+    EXPECT_EQ(myapp().dbLineas[0].Cantidad, 8);
+
+    myapp().ui.gotoScreen(routes::menu, {});
+    tap("Menú");
+    tap("Mis documentos");
+    ASSERT_FALSE(myapp().dbHistorico.empty());
+    const documentHistoric& document = myapp().dbHistorico.front();
+    tap((document.tipo == "P"   ? "PEDIDO "
+         : document.tipo == "A" ? "ALBARAN "
+                                : "FACTURA ") +
+        (document.tipo == "F" ? QString() : document.serie) + document.num_pedido);
+    tap("Repetir documento");
+    answer("Mi pedido", kPaidFinal);
+    EXPECT_THAT(myapp().dbLineas, SizeIs(1));
+    EXPECT_EQ(myapp().dbLineas[0].Cantidad, 8);
+    openPaidCart();
+    tap("ENVIAR PEDIDO");
+    answer(kCompany, kSent);
+    expectDeliveredAsCharged();
+}
+
+TEST_F(PaymentTest, APaidOrderLeftInTheCartIsDeliveredAtTheNextSessionStart)
+{
+    payOrderThatCannotBeSent();
+    // A sync that lowers the stock re-prices nothing, and the checkout purges nothing.
+    sql("UPDATE articles SET existencias = 0");
+    CheckProductesCarrito(myapp());
+    openPaidCart();
+    tap("Volver");
+    tap("Menú");
+    tap("CERRAR SESION");
+    logIn();
+    expectDeliveredAsCharged();
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    myapp().ui.gotoScreen(routes::menu, {});
+    tap("Cesta");
+    expectText("Su cesta está vacía");
+}
+
+TEST_F(PaymentTest, AnotherCustomerNeverSeesAPaidOrderWhichIsStillDelivered)
+{
+    payOrderThatCannotBeSent();
+    backOffice.refuseUploads();
+    startAs(sample::kHashed.code, sha256Hex(sample::kHashed.password));
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    EXPECT_THAT(backOffice.uploads("docs"), testing::IsEmpty());
+    backOffice.refuseUploads(false);
+    DescargarSN(myapp());
+    waitUntil([&] { return !myapp().downloads.queueRunning; });
+    expectDeliveredAsCharged();
+    EXPECT_TRUE(sent("codic_client") == sample::kPlain.code);
+}
+
+/// An order on receipt, sent to a server that takes its data and never confirms them.
+class UnconfirmedOrderTest : public PaymentTest {
+protected:
+    void SetUp() override
+    {
+        PaymentTest::SetUp();
+        // The back office's files, behind a server that misbehaves.
+        const QString root = folder.filePath(myapp().settings.FtpFolder);
+        std::filesystem::copy(backOffice.ftpPath({}).toStdString(), root.toStdString(),
+                              std::filesystem::copy_options::recursive);
+        for (const QString& name : QDir(root + "docs").entryList(QDir::Files)) {
+            QFile::remove(root + "docs/" + name);
+        }
+        server.configure(myapp().settings);
+        server.setQuirks({{FtpStep::Completion, FtpQuirk::Kind::Cut}});
+        openDelivery();
+        choose("RECIBO");
+        answer(kCompany, kUnconfirmed);
+        first = uploaded();
+        myapp().ui.gotoScreen(routes::menu, {});
+        expectScreen(routes::menu);
+        tap("Cesta");
+        expectText("Pedido enviado, pendiente de confirmación");
+        screenshot("unconfirmed-cart");
+    }
+
+    QByteArray uploaded()
+    {
+        const QString docs = folder.filePath(myapp().settings.FtpFolder + "docs");
+        const QStringList names = QDir(docs).entryList(QDir::Files);
+        EXPECT_THAT(names, SizeIs(1));
+        return names.isEmpty() ? QByteArray() : readFile(docs + '/' + names[0]).value_or("");
+    }
+
+    const QString kUnconfirmed = u"No se ha recibido la confirmación del envío del pedido. Vuelva "
+                                 "a enviarlo más tarde: se enviará tal como está."_s;
+    QTemporaryDir folder;
+    ScriptedFtpServer server{folder.path()};
+    QByteArray first;
+};
+
+TEST_F(UnconfirmedOrderTest, IsHeldAsSentAndTheNextSendRepeatsIt)
+{
+    ASSERT_FALSE(first.isEmpty());
+    tap("Más");
+    answer("Mi pedido", "Este pedido espera la confirmación de su envío y no se puede modificar.");
+    server.setQuirks({});
+    tap("ENVIAR PEDIDO");
+    answer(kCompany, kSent);
+    expectScreen(routes::menu);
+    EXPECT_EQ(uploaded(), first);
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    EXPECT_EQ(server.commands().filter("docs/brelvanta_").size(), 2);
+}
+
+TEST_F(UnconfirmedOrderTest, OnlyTheTrashDiscardsItAfterAQuestion)
+{
+    tap("Vaciar cesta");
+    answer("Mi pedido", "Este pedido puede haber llegado ya a la central. ¿Quiere descartarlo?",
+           "NO");
+    EXPECT_THAT(myapp().dbLineas, SizeIs(1));
+    tap("Vaciar cesta");
+    answer("Mi pedido", "Este pedido puede haber llegado ya a la central. ¿Quiere descartarlo?",
+           "SI");
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    addOil(2);
+    EXPECT_EQ(myapp().dbLineas.size(), 1U);
 }
 
 TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
@@ -208,7 +377,7 @@ TEST_F(PaymentTest, TheBackKeyNeverLeadsFromTheCartPastItsChecksToThePaymentMeth
     expectScreen(routes::pagoPedido);
     tap("Volver");
     expectScreen(routes::finpedido);
-    pressBack();
+    back("Volver");
     expectScreen(routes::menu);
 }
 
@@ -253,6 +422,35 @@ TEST_F(PaymentTest, AnUndeliveredReceiptPaymentIsSentLaterAndNeverOfferedAgain)
     const QStringList attempts = backOffice.ftpRequests().filter("STOR docs/");
     EXPECT_THAT(attempts, testing::AllOf(SizeIs(4), testing::Each(attempts.value(0))));
     EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
+}
+
+TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingCanBeWritten)
+{
+    // Neither the outbox nor the removal of the receipt can be written.
+    const QString outbox = myapp().platform.folders.documents + "/undelivered";
+    QDir(outbox).removeRecursively();
+    ASSERT_TRUE(writeFile(outbox, "in the way"));
+    sql("CREATE TEMP TRIGGER full BEFORE DELETE ON CapCobros "
+        "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
+    backOffice.refuseUploads();
+    payInvoice(sample::kPayButtonLevel);
+    EXPECT_TRUE(stage().alerts().message().startsWith("Archivo error "));
+    tap("Aceptar");
+    answer("Pago", "Pago realizado", "Continuar");
+    expectScreen(routes::cobros);
+    EXPECT_FALSE(sees(kInvoice));
+    ReadCobros(myapp());
+    EXPECT_FALSE(sees(kInvoice));
+
+    // As soon as there is room, the payment goes to the outbox and out.
+    QFile::remove(outbox);
+    sql("DROP TRIGGER full");
+    ReadCobros(myapp());
+    EXPECT_THAT(QDir(outbox).entryList({"*.json"}), SizeIs(1));
+    backOffice.refuseUploads(false);
+    logIn();
+    EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
+    EXPECT_THAT(charges(), SizeIs(1));
 }
 
 TEST_F(PaymentTest, ARefusedReceiptPaymentLeavesAPaidOrderPaid)

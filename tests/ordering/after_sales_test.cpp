@@ -167,13 +167,23 @@ TEST_F(AfterSalesTest, ACommercialDocumentOpensInTheSystemsViewerOrElseInTheApp)
     answer("Documentos comerciales", "No hay ningún visor de archivos PDF instalado, se recomienda "
                                      "instalar uno para visualizar los archivos correctamente.");
     expectScreen(routes::documentosweb);
-    // The viewer is dark until it has drawn the white page.
-    const QPoint onThePage(stage().window().width() * 3 / 4, 300);
-    const auto isLight = [&] {
-        return stage().window().grabWindow().pixelColor(onThePage).lightness() > 200;
+    // The viewer is dark until it has drawn the page, which fills much of its right half on every
+    // device, whatever lies where.
+    const auto lightShare = [&] {
+        const QImage shot = stage().window().grabWindow();
+        int light = 0;
+        int samples = 0;
+        for (int x = 6; x <= 9; ++x) {
+            for (int y = 3; y <= 9; ++y, ++samples) {
+                light +=
+                    shot.pixelColor(shot.width() * x / 10, shot.height() * y / 10).lightness() >
+                    200;
+            }
+        }
+        return double(light) / samples;
     };
-    waitUntil([&] { return !isLight(); }, "the viewer");
-    waitUntil(isLight, "the document");
+    waitUntil([&] { return lightShare() < 0.1; }, "the viewer");
+    waitUntil([&] { return lightShare() > 0.3; }, "the document");
     screenshot("document-viewer");
     tap("Volver");
     expectScreen(routes::docscomerciales);

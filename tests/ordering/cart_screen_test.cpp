@@ -122,6 +122,33 @@ TEST_F(CartScreenTest, LineOptionsFileAnArticleAsFavouriteOrRemoveItsLine)
     expectText(sample::kWine.description);
 }
 
+TEST_F(CartScreenTest, LineOptionsOpenBesideTheirLineUprightAndOnItsSide)
+{
+    const auto inWindow = [](const QQuickItem& item) {
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    };
+    add(sample::kOil, 1);
+    add(sample::kWine, 1);
+    openCart();
+    for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+        SCOPED_TRACE(shape.toStdString());
+        QQuickItem& button = findNear(u"Opciones"_s, sample::kWine.description);
+        const QRectF options = inWindow(button);
+        const QRectF line = inWindow(*button.parentItem());
+        tapAt(centreOf(button));
+        expectOverlay(routes::popup);
+        const QRectF menu = inWindow(find(u"chooserMenu"_s));
+        screenshot(u"cart-options-"_s + shape);
+
+        EXPECT_LT(menu.right(), options.center().x());
+        EXPECT_GE(menu.left(), line.left());
+        EXPECT_NEAR(menu.top(), line.top(), 1);
+        tapAt({5, 5});
+        expectScreen(routes::finpedido);
+        rotate();
+    }
+}
+
 TEST_F(CartScreenTest, AnOrderTakesOneVoucher)
 {
     openCart();

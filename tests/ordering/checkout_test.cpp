@@ -28,7 +28,7 @@ protected:
         app.sql("INSERT INTO articles (codic_article, tarifa1, existencias) "
                 "VALUES ('A', 10, 20), ('B', 10, 20)");
         myapp().usuario = u"1001"_s;
-        myapp().dbCliente = {.codic_client = u"1001"_s};
+        myapp().dbCliente = {.codic_client = u"1001"_s, .nom_client = u"Restaurante El Olivo"_s};
         settings().DescuentoAplicado = 0;
         QObject::connect(&checkout, &Checkout::deliveryWanted, [this] { ++deliveryOpenings; });
     }
@@ -223,18 +223,15 @@ TEST_F(CheckoutTest, CardPaymentIsOfferedOnlyWithACompleteGateway)
     expectAlert(kSent);
 }
 
-TEST_F(CheckoutTest, APaidOrderIsSentWithoutAskingForPaymentUnlessItsTotalHasChanged)
+TEST_F(CheckoutTest, APaidOrderIsSentAsItIsWithoutAnyCheckOrQuestion)
 {
     settings().PagoTPVPedido = true;
     settings().FormPreGuardar = routes::pagoPedido.name();
+    settings().bloquearVentaImporteMinimo = 1000;
     add(u"A"_s, 5);
     markOrderPaid(myapp(), u"50.00"_s);
 
-    add(u"B"_s, 1);
-    checkout.start();
-    EXPECT_EQ(app.ui.screen, routes::pagoPedido.name());
-
-    removeLine(myapp(), myapp().dbLineas.back().idlinea);
+    EXPECT_EQ(InsertemLinia(myapp(), {.num_producto = u"B"_s}), CartResult::Final);
     checkout.start();
     expectAlert(kSent);
     EXPECT_EQ(ordersSent(), 1);

@@ -27,24 +27,57 @@ TEST(GatewayTest, TheAddressCarriesCentsAndAReferenceThatAddsNoParameter)
     EXPECT_TRUE(paymentAddress(testMerchant, payment).toString().endsWith("&t=001&db=1"));
 }
 
-TEST(GatewayTest, OnlyTheResultPageOfTheGatewaysHostTellsAnOutcome)
+TEST(GatewayTest, OnlyTheResultPageOfTheGatewaysOwnOriginTellsAnOutcome)
 {
     using enum GatewayOutcome;
     const std::pair<QString, GatewayOutcome> cases[] = {
         {"https://pagos.example.com/tpv/RespuestaTPV.php?p=1", Paid},
         {"https://PAGOS.example.com/RespuestaTPV?id=7&p=1#fin", Paid},
+        {"https://pagos.example.com:443/tpv/RespuestaTPV.php?p=1", Paid},
         {"https://pagos.example.com/tpv/RespuestaTPV.php?exp=1225&p=2", Refused},
+        {"https://pagos.example.com/tpv/RespuestaTPV.php?firma={a b|c}&p=1", Paid},
+        // No result, or not one.
         {"https://pagos.example.com/tpv/RespuestaTPV.php?exp=1225", None},
         {"https://pagos.example.com/tpv/RespuestaTPV.php?p=12", None},
+        {"https://pagos.example.com/tpv/RespuestaTPV.php?p=", None},
+        {"https://pagos.example.com/tpv/RespuestaTPV.php?p=1&p=2", None},
+        {"https://pagos.example.com/tpv/RespuestaTPV.php?p=2&p=1", None},
+        {"https://pagos.example.com/tpv/RespuestaTPV.php?p=1&p=1", None},
+        {"https://pagos.example.com/tpv/respuestatpv.php?p=1", None},
+        // The result outside the query, or the page's name outside the path.
         {"https://pagos.example.com/tpv/RespuestaTPV.php#p=1", None},
+        {"https://pagos.example.com/tpv/RespuestaTPV.php/p=1", None},
+        {"https://pagos.example.com/tpv/RespuestaTPV.php?x=1#&p=1", None},
         {"https://pagos.example.com/tpv/otra.php?p=1", None},
+        {"https://pagos.example.com/tpv/otra.php?RespuestaTPV&p=1", None},
+        {"https://pagos.example.com/tpv/otra.php?p=1#RespuestaTPV", None},
+        // Another origin.
+        {"http://pagos.example.com/tpv/RespuestaTPV.php?p=1", None},
+        {"https://pagos.example.com:8443/tpv/RespuestaTPV.php?p=1", None},
+        {"wss://pagos.example.com/tpv/RespuestaTPV.php?p=1", None},
         {"https://otro.example.com/RespuestaTPV.php?p=1", None},
+        {"https://pagos.example.com.otro.example/RespuestaTPV.php?p=1", None},
         {"https://pagos.example.com@otro.example.com/RespuestaTPV.php?p=1", None},
+        {"https://otro.example.com/pagos.example.com/RespuestaTPV.php?p=1", None},
         {"data:text/html,RespuestaTPV?p=1", None},
+        {"about:blank?RespuestaTPV&p=1", None},
+        {"/tpv/RespuestaTPV.php?p=1", None},
+        {"", None},
     };
     for (const auto& [address, outcome] : cases) {
         EXPECT_EQ(gatewayOutcome(kMerchant.urlTPV, address), outcome) << qPrintable(address);
     }
+}
+
+TEST(GatewayTest, TheGatewaysPortIsPartOfItsOrigin)
+{
+    using enum GatewayOutcome;
+    const QString gateway = "http://127.0.0.1:8080/tpv";
+    EXPECT_EQ(gatewayOutcome(gateway, "http://127.0.0.1:8080/tpv/RespuestaTPV.php?p=1"), Paid);
+    EXPECT_EQ(gatewayOutcome(gateway, "http://127.0.0.1:8081/tpv/RespuestaTPV.php?p=1"), None);
+    EXPECT_EQ(gatewayOutcome(gateway, "http://127.0.0.1/tpv/RespuestaTPV.php?p=1"), None);
+    EXPECT_EQ(gatewayOutcome(gateway, "http://localhost:8080/tpv/RespuestaTPV.php?p=1"), None);
+    EXPECT_EQ(gatewayOutcome("", "http://127.0.0.1:8080/tpv/RespuestaTPV.php?p=1"), None);
 }
 
 } // namespace

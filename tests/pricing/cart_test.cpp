@@ -77,6 +77,27 @@ TEST_F(CartTest, ALineIsStoredAsTheBackOfficeLaysItOut)
               u"'P' 'integer' '20260305' 'C1' 'Oli d''oliva' 'T1' '18.0' '1.5' '0' '' NULL"_s);
 }
 
+TEST_F(CartTest, ThePriceOfOneBaseUnitFollowsTheLinesUnitAndPrice)
+{
+    app.sql("INSERT INTO unidadmedida_producto (codic_article, unidadmedida, cantidad) VALUES "
+            "('A', 'CAJ', 12), ('A', 'UD', 1);"
+            "UPDATE tarixprodu SET unidadmedida = 'UD', preu = 1.5 WHERE codic_article = 'A';"
+            "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) "
+            "VALUES ('T1', 'A', 'CAJ', 15)");
+    const qint64 id = add(u"A"_s, 1, u"CAJ"_s);
+    EXPECT_EQ(lines()[0].precioud, u"1.25"_s);
+    for (const Repricing repricing : {Repricing::Never, Repricing::ByQuantity}) {
+        changeLine(myapp(), id, {.Cantidad = 5, .unidadmedida = u"UD"_s, .repricing = repricing});
+        EXPECT_EQ(lines()[0].Precio_unitario, u"1.50"_s);
+        EXPECT_EQ(lines()[0].precioud, u"1.50"_s);
+        changeLine(myapp(), id, {.Cantidad = 1, .unidadmedida = u"CAJ"_s});
+        EXPECT_EQ(lines()[0].precioud, u"1.25"_s);
+    }
+    app.sql("UPDATE tarixprodu SET preu = 18 WHERE unidadmedida = 'CAJ'");
+    CheckProductesCarrito(myapp());
+    EXPECT_EQ(lines()[0].precioud, u"1.50"_s);
+}
+
 TEST_F(CartTest, RepricingGivesThePriceThatAddingGave)
 {
     setPrice(u"A"_s, 12.1);

@@ -65,25 +65,15 @@ TEST_F(NetPriceTest, WithGeneralDiscountsTheRankingIsStoredUnlessThePriceIsFixed
     addGeneralDiscount();
     addDiscounts("('C1','A',20,5)");
     EXPECT_EQ(refreshed("A"), u"5.0 114.0 120.00"_s);
-    EXPECT_EQ(openingPrice(myapp(), u"A"_s, u"UD"_s), 114);
-    EXPECT_EQ(grossPrice(myapp(), u"A"_s), 120);
     app.sql("UPDATE tarixprodu SET preufixe = 1");
     EXPECT_EQ(refreshed("A"), u"0.0 120.0 120.00"_s);
 }
 
-TEST_F(NetPriceTest, WithoutAStoredPriceRowsAndSheetsFallBackDifferently)
-{
-    app.sql("INSERT INTO tarixprodu (codic_tarifa, codic_article, preu) VALUES ('T0', 'A', 11)");
-    EXPECT_EQ(rowPrice(myapp(), {.codic_article = u"A"_s}), 11);
-    EXPECT_EQ(openingPrice(myapp(), u"A"_s, {}), 10);
-}
-
-TEST_F(NetPriceTest, TheNoteAndTheOverlayEachTakeTheirOwnDiscount)
+TEST_F(NetPriceTest, TheNoteIsWhatTheCartChargesForOneBaseUnit)
 {
     sellInBoxes();
     addDiscounts("('C1','A',10,1), ('C1','A',20,5)");
-    EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 8.00€"_s);
-    EXPECT_EQ(netUnitPrice(myapp(), u"A"_s, u"CAJ"_s), 108);
+    EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.00€"_s);
     addGeneralDiscount();
     EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.00€"_s);
 
@@ -91,7 +81,7 @@ TEST_F(NetPriceTest, TheNoteAndTheOverlayEachTakeTheirOwnDiscount)
     myapp().settings.preuNetPP = true;
     myapp().tpcdtoPP = 2;
     EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.80€"_s);
-    EXPECT_EQ(priceForQuantity(myapp(), u"A"_s, u"CAJ"_s, 5), 96);
+    EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(NetPriceTest, ThereIsNoNoteWithoutTwoKnownUnits)

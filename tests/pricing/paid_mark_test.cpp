@@ -1,5 +1,7 @@
+#include "pricing/document_copy.h"
 #include "pricing/paid_mark.h"
 #include "pricing/pricing_test.h"
+#include "pricing/vouchers.h"
 
 namespace vendora {
 namespace {
@@ -9,17 +11,43 @@ protected:
     void pay() { EXPECT_TRUE(markOrderPaid(myapp(), header().Importe_total)); }
 };
 
-TEST_F(PaidMarkTest, AnOrderIsPaidOnlyAtTheTotalThatWasPaid)
+TEST_F(PaidMarkTest, NoCartOperationChangesOrDiscardsAPaidOrder)
 {
-    add(u"A"_s, 1);
+    app.sql("INSERT INTO VALORES (TIPO, CODIGO, DESCRIPCION) VALUES ('VALE', 'V', 10);"
+            "INSERT INTO lindocs (num_pedido, serie_pedido, tipo, num_producto, Cantidad, "
+            "Lin_pedido) VALUES (7, 'A', 'P', 'B', 2, 1)");
+    const qint64 line = add(u"A"_s, 1);
     pay();
-    const qint64 extra = add(u"B"_s, 1);
-    EXPECT_FALSE(header().facturat);
-    restart();
-    EXPECT_FALSE(isOrderPaid(myapp()));
-    EXPECT_EQ(amountPaid(myapp()), u"12.10"_s);
-    removeLine(myapp(), extra);
-    EXPECT_TRUE(header().facturat);
+    const DocumentKey document{.num = u"7"_s, .serie = u"A"_s, .tipodoc = u"P"_s};
+    const std::vector<std::pair<const char*, std::function<CartResult()>>> operations{
+        {"add", [&] { return InsertemLinia(myapp(), {.num_producto = u"B"_s}); }},
+        {"step", [&] { return changeLine(myapp(), line, {.Cantidad = 3}); }},
+        {"unit",
+         [&] { return changeLine(myapp(), line, {.Cantidad = 1, .unidadmedida = u"CJ"_s}); }},
+        {"remove", [&] { return removeLine(myapp(), line); }},
+        {"trash", [&] { return emptyCart(myapp()); }},
+        {"copy", [&] { return CopiarDocumento(myapp(), document); }},
+        {"repeat", [&] { return repeatDocument(myapp(), document).result; }},
+        {"voucher",
+         [&] {
+             return applyVoucher(myapp(), u"V"_s).outcome == VoucherResult::Outcome::Final
+                        ? CartResult::Final
+                        : CartResult::Done;
+         }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, operation] : operations) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(operation(), CartResult::Final);
+            EXPECT_EQ(cart(), u"A:1"_s);
+            EXPECT_TRUE(isOrderPaid(myapp()));
+        }
+        EXPECT_EQ(CheckProductesCarrito(myapp()), CartResult::Refused);
+        restart();
+    }
+    EXPECT_EQ(closeOrder(myapp()), CartResult::Done);
+    add(u"A"_s, 1);
+    EXPECT_EQ(amountPaid(myapp()), std::nullopt);
 }
 
 TEST_F(PaidMarkTest, NeitherASyncNorARestartMovesAPaidTotal)
@@ -52,22 +80,6 @@ TEST_F(PaidMarkTest, TheOrderOfARestoredCartDoesNotMoveItsTotal)
     pay();
     restart();
     EXPECT_TRUE(isOrderPaid(myapp()));
-}
-
-TEST_F(PaidMarkTest, TheMarkEndsWithTheCart)
-{
-    const std::vector<std::function<void()>> endings{
-        [&] { emptyCart(myapp()); },
-        [&] { closeOrder(myapp()); },
-        [&] { removeLine(myapp(), lines()[0].idlinea); },
-    };
-    add(u"A"_s, 1);
-    for (const auto& end : endings) {
-        pay();
-        end();
-        add(u"A"_s, 1);
-        EXPECT_EQ(amountPaid(myapp()), std::nullopt);
-    }
 }
 
 TEST_F(PaidMarkTest, TheMarkOutlastsALogoutButPaysForNoOtherOrder)

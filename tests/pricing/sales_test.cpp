@@ -1,3 +1,4 @@
+#include "core/helpers/format_number.h"
 #include "pricing/cart_figures.h"
 #include "pricing/pricing_test.h"
 #include "pricing/quantity.h"
@@ -103,6 +104,125 @@ TEST_F(SalesTest, MadeToOrderArticlesPassTheStockBlockButNotThePurge)
     storeStock(myapp(), u"B"_s, 6);
     purgeLinesWithoutStock(myapp());
     EXPECT_EQ(cart(), QString());
+}
+
+/// Article A sold by the box of 24 at 0.83 a unit, as drinks are to a hotel: three boxes are
+/// 59.76 less 5 %, which is 56.772 and not three times the rounded 18.92 of one box.
+class PreviewTest : public SalesTest {
+protected:
+    PreviewTest()
+    {
+        app.sql(R"(
+            UPDATE articles SET unidadmedida = 'UD', unidadmedidaventa = 'CAJ' WHERE codic_article = 'A';
+            UPDATE tarixprodu SET unidadmedida = 'UD', preu = 0.83 WHERE codic_article = 'A';
+            INSERT INTO unidadmedida_producto (codic_article, unidadmedida, unidadmedidabase, cantidad)
+                VALUES ('A', 'CAJ', 'UD', 24), ('A', 'UD', 'UD', 1);)");
+        addDiscounts("('C1','A',5,0)");
+    }
+
+    /// What the cart holds, in memory and on the device, down to the last digit.
+    QString state()
+    {
+        QStringList parts{header().Importe_total,
+                          header().TPC_descCIAL.value_or(-1) == 0
+                              ? u"0"_s
+                              : QString::number(*header().TPC_descCIAL),
+                          myapp().num_Pedido, QString::number(myapp().linDoc),
+                          QString::number(myapp().stockRevisado)};
+        for (const liniaCarrito& line : lines()) {
+            parts.append(
+                u"%1 %2 %3"_s.arg(line.idlinea).arg(line.Importe, 0, 'g', 17).arg(line.precioud));
+        }
+        parts.append(app.myapp()
+                         .dbConn
+                         .value("SELECT count(*) || ' ' || total(Importe) FROM "
+                                "LinVentaTemp")
+                         .toText());
+        return parts.join(u'|');
+    }
+};
+
+TEST_F(PreviewTest, APreviewIsTheLineThatTheSaleMakesAndLeavesTheCartAsItWas)
+{
+    struct Case {
+        const char* what;
+        double quantity;
+        QString unit;
+        std::function<void()> before;
+    };
+    const std::vector<Case> cases{
+        {"boxes at a discount", 3, u"CAJ"_s, [] {}},
+        {"units", 7, u"UD"_s, [] {}},
+        {"a change of the line's quantity and unit", 2, u"UD"_s, [&] { add(u"A"_s, 3, u"CAJ"_s); }},
+        {"prompt payment, net in the price", 3, u"CAJ"_s,
+         [&] {
+             myapp().tpcdtoPP = 2;
+             myapp().settings.preuNetPP = true;
+         }},
+        {"an order discount that the sale earns, from a price of many decimals", 4, u"CAJ"_s,
+         [&] {
+             app.sql("INSERT INTO tarifes (codic_tarifa, preu_iva) VALUES ('T1', 1);"
+                     "UPDATE tarixprodu SET preu = 12.1 WHERE codic_article = 'A'");
+             myapp().dbCliente.codic_ivaneg = u"RE"_s;
+             offerOrderDiscount();
+             add(u"B"_s, 20);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyCart(myapp());
+        myapp().stockRevisado = true;
+        c.before();
+        const liniaCarrito* changed = lastLineOf(myapp(), u"A"_s);
+        const auto id = changed ? std::optional(changed->idlinea) : std::nullopt;
+        const QString before = state();
+        const auto preview = previewLine(myapp(), u"A"_s, c.quantity, c.unit, id);
+        EXPECT_EQ(state(), before);
+        ASSERT_TRUE(preview);
+
+        AfegeixProducte(myapp(),
+                        {.article = u"A"_s, .cantidad = c.quantity, .unidadmedida = c.unit},
+                        SaleOrigin::Overlay);
+        const liniaCarrito& line = *lastLineOf(myapp(), u"A"_s);
+        EXPECT_EQ(preview->idlinea, line.idlinea);
+        EXPECT_EQ(preview->Importe, line.Importe);
+        EXPECT_EQ(preview->Importe_DtoPP, line.Importe_DtoPP);
+        EXPECT_EQ(preview->Precio_unitario, line.Precio_unitario);
+        EXPECT_EQ(preview->precioud, line.precioud);
+        EXPECT_EQ(preview->Tpc_DtoCliProd, line.Tpc_DtoCliProd);
+    }
+}
+
+TEST_F(PreviewTest, ThreeBoxesAmountToWhatTheCartCharges)
+{
+    const auto boxes = previewLine(myapp(), u"A"_s, 3, u"CAJ"_s);
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(FormatNumber(myapp(), NumberKind::Total, shownAmount(myapp(), *boxes)), u"56.77"_s);
+    EXPECT_EQ(FormatNumber(myapp(), NumberKind::Total, shownUnitPrice(myapp(), *boxes)),
+              u"18.92"_s);
+    EXPECT_FALSE(previewLine(myapp(), u"unknown"_s, 1, {}));
+}
+
+TEST_F(PreviewTest, AVariantPairIsPricedInTheSaleUnitAndItsGridAsItsLinesAddUp)
+{
+    app.sql("UPDATE articles SET tarifa1 = 15 WHERE codic_article = 'A'");
+    resultatVenta shirts = grid({2, std::nullopt, 3});
+    shirts.article = u"A"_s;
+    const double previewed = previewGridAmount(myapp(), u"A"_s, shirts.variants);
+    EXPECT_TRUE(lines().empty());
+    AfegeixProducte(myapp(), shirts, SaleOrigin::Overlay);
+    ASSERT_EQ(cart(), u"A:2 A:3"_s);
+    for (const liniaCarrito& line : lines()) {
+        EXPECT_EQ(line.unidadmedida, u"CAJ"_s);
+        EXPECT_EQ(line.Precio_unitario, u"19.92"_s);
+        EXPECT_EQ(line.precioud, u"0.83"_s);
+    }
+    EXPECT_EQ(previewed, lines()[0].Importe + lines()[1].Importe);
+
+    shirts.variants[0].cantidad = 4;
+    const double changed = previewGridAmount(myapp(), u"A"_s, shirts.variants);
+    AfegeixProducte(myapp(), shirts, SaleOrigin::Overlay);
+    EXPECT_EQ(changed, lines()[0].Importe + lines()[1].Importe);
 }
 
 TEST(QuantityTest, StepsDoNotDrift)

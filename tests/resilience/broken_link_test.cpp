@@ -3,6 +3,7 @@
 #include "backoffice/uploads/send_order.h"
 #include "core/device/device_files.h"
 #include "pricing/cart.h"
+#include "pricing/paid_mark.h"
 #include "resilience/scenario/installed_app.h"
 #include "support/printers.h"
 #include "support/sample_back_office.h"
@@ -89,8 +90,13 @@ TEST_F(BrokenLinkTest, AnOrderThatBreaksOffIsKeptAndArrivesOnceWhenSentAgain)
         cutAt(step, 0);
         EXPECT_THAT(send(), ElementsAre(kOfflineMessage));
         cutAt(step, 1);
-        EXPECT_THAT(send().filter("Por problemas técnicos"), SizeIs(1));
+        // Once its data have begun to leave, the order may be at the back office, and is held.
+        const bool mayHaveArrived = step >= FtpStep::Data;
+        EXPECT_THAT(send().filter(mayHaveArrived ? "No se ha recibido la confirmación"
+                                                 : "Por problemas técnicos"),
+                    SizeIs(1));
         EXPECT_THAT(app.myapp.dbLineas, SizeIs(1));
+        EXPECT_EQ(orderHold(app.myapp) == OrderHold::AwaitingConfirmation, mayHaveArrived);
     }
     cutAt(FtpStep::Quit);
     EXPECT_THAT(send(), ElementsAre("Su Pedido se ha enviado correctamente"));

@@ -157,6 +157,7 @@ TEST_P(SweepTest, APaidOrderReachesTheBackOfficeOnceAndAsPaid)
             EXPECT_TRUE(app.myapp.dbLineas.empty());
         }
         validacioUsuari(app.myapp);
+        validacioUsuari(app.myapp);
 
         ASSERT_THAT(office.uploads("docs"), SizeIs(1));
         const QByteArray script = office.readUpload("docs", office.uploads("docs")[0]);
@@ -164,6 +165,26 @@ TEST_P(SweepTest, APaidOrderReachesTheBackOfficeOnceAndAsPaid)
         EXPECT_TRUE(!said.contains("paid") || script.contains(",1,'1.0.64',"));
         EXPECT_TRUE(app.myapp.dbLineas.empty());
         EXPECT_LE(app.myapp.dbConn.value("SELECT count(*) FROM linventa").toInteger(), 2);
+    });
+}
+
+TEST_P(SweepTest, APaidOrderLeavesTheCartOfTheNextCustomerAndStillArrivesOnce)
+{
+    sweep("handover", [&](InstalledApp& app, const QStringList& said) {
+        app.logIn(sample::kHashed.code);
+        EXPECT_TRUE(app.myapp.dbLineas.empty());
+        const QStringList orders = office.uploads("docs");
+        ASSERT_LE(orders.size(), 1);
+        if (said.contains("paid")) {
+            ASSERT_THAT(orders, SizeIs(1));
+        }
+        if (!orders.isEmpty()) {
+            const QByteArray script = office.readUpload("docs", orders[0]);
+            EXPECT_TRUE(orders[0].endsWith("_" + kUser + ".dll"));
+            EXPECT_EQ(script.count(")\r\n"), 3);
+            EXPECT_TRUE(script.contains(",1,'1.0.64',"));
+        }
+        EXPECT_TRUE(undeliveredOrders(app.myapp).empty());
     });
 }
 

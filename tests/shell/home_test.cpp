@@ -73,6 +73,7 @@ TEST_F(HomeTest, TheFirstStartLeadsThroughThePromptAndTheTour)
 
 TEST_F(HomeTest, TheBackKeyNeitherAcceptsThePolicyNorStrandsTheFirstRun)
 {
+    SKIP_WITHOUT_BACK_KEY();
     start();
     expectText(u"Políticas"_s);
     pressBack();
@@ -90,20 +91,28 @@ TEST_F(HomeTest, TheTourWaitsForTheLoginOverlayToClose)
     answerLoginOffer(u"SI"_s);
     expectOverlay(routes::validateuser);
     EXPECT_FALSE(sees(u"Siguiente"_s));
-    pressBack();
+    back(u"Cerrar"_s);
     expectWelcome();
 }
 
-TEST_F(HomeTest, TheTourFollowsTheReadingOfThePolicy)
+TEST_F(HomeTest, TheTourFollowsTheReadingOfThePolicyHoweverItIsLeft)
 {
-    start();
-    answerPrivacy(u"LEER"_s);
-    expectScreen(routes::about);
-    EXPECT_FALSE(privacyAccepted(myapp()));
-    tap(u"Volver"_s);
-    answerPrivacy(u"SI"_s);
-    expectScreen(routes::menu);
-    expectWelcome();
+    for (const bool byKey : {false, true}) {
+        if (byKey && !hasBackKey()) {
+            continue;
+        }
+        start();
+        answerPrivacy(u"LEER"_s);
+        expectScreen(routes::about);
+        for (const QString& button : {u"LEER"_s, u"SI"_s}) {
+            byKey ? pressBack() : tap(u"Volver"_s);
+            answerPrivacy(button);
+        }
+        expectScreen(routes::menu);
+        EXPECT_EQ(readFile(myapp().dataPath(u"privacy.txt"_s)), "\n1\n");
+        expectWelcome();
+        ASSERT_TRUE(QFile::remove(myapp().dataPath(u"privacy.txt"_s)));
+    }
 }
 
 TEST_F(HomeTest, ACustomerIsNotOfferedToLogIn)

@@ -66,21 +66,27 @@ TEST_F(InformationTest, LeavingAboutAsksForThePrivacyPolicyUntilItIsAccepted)
     const QString question =
         u"¿Has leído y aceptas las políticas de privacidad y condiciones de compra?"_s;
     startAsGuest();
-    ASSERT_TRUE(QFile::remove(myapp().dataPath(u"privacy.txt"_s)));
-    open(routes::about);
+    for (const bool byKey : {false, true}) {
+        if (byKey && !hasBackKey()) {
+            continue;
+        }
+        const auto leave = [&] { byKey ? pressBack() : tap(u"Volver"_s); };
+        ASSERT_TRUE(QFile::remove(myapp().dataPath(u"privacy.txt"_s)));
+        open(routes::about);
 
-    tap(u"Volver"_s);
-    answer(u"Políticas"_s, question, u"LEER"_s);
-    expectScreen(routes::about);
-    EXPECT_FALSE(privacyAccepted(myapp()));
+        leave();
+        answer(u"Políticas"_s, question, u"LEER"_s);
+        expectScreen(routes::about);
+        EXPECT_FALSE(privacyAccepted(myapp()));
 
-    tap(u"Volver"_s);
-    answer(u"Políticas"_s, question, u"SI"_s);
-    expectScreen(routes::menu);
+        leave();
+        answer(u"Políticas"_s, question, u"SI"_s);
+        expectScreen(routes::menu);
 
-    open(routes::about);
-    tap(u"Volver"_s);
-    expectScreen(routes::menu);
+        open(routes::about);
+        leave();
+        expectScreen(routes::menu);
+    }
 }
 
 TEST_F(InformationTest, ContactAndEnquiriesLeadBackHome)

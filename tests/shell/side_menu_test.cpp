@@ -5,6 +5,8 @@
 #include "support/rig/app_test.h"
 #include "support/test_app.h"
 
+#include <QQuickWindow>
+
 namespace vendora {
 namespace {
 
@@ -75,7 +77,7 @@ TEST_F(SideMenuTest, AGuestIsAskedToLogInForWhatIsPersonal)
                                u"Mis pagos pendientes"_s, u"Consultas"_s, u"INICIAR SESION"_s}) {
         choose(row);
         expectOverlay(routes::validateuser);
-        pressBack();
+        back(u"Cerrar"_s);
     }
 }
 
@@ -196,6 +198,63 @@ TEST(AccountActionsTest, AnEmptyListOpensUnlessItsDataAreOnTheirWay)
     myapp.downloads.downloading = false;
     openReceipts(myapp);
     EXPECT_EQ(app.ui.screen, routes::cobros.name());
+}
+
+} // namespace
+} // namespace vendora
+
+namespace vendora {
+namespace {
+
+/// The second sample edition offers every destination of the side menu.
+class FullSideMenuTest : public AppTest {
+protected:
+    FullSideMenuTest() : AppTest(u"marisol"_s) {}
+};
+
+TEST_F(FullSideMenuTest, EveryEntryCanBeReachedClearOfTheSessionButtonUprightAndOnItsSide)
+{
+    const auto inWindow = [](const QQuickItem& item) {
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    };
+    startAs(sample::kPlain.code, sample::kPlain.password);
+    for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+        SCOPED_TRACE(shape.toStdString());
+        tap(u"Menú"_s);
+        expectOverlay(routes::settings);
+        screenshot(u"side-menu-full-"_s + shape);
+        const QStringList entries{u"Información"_s,
+                                  u"Mi perfil"_s,
+                                  u"Mis documentos"_s,
+                                  u"Copiar último documento"_s,
+                                  u"Mis pagos pendientes"_s,
+                                  u"Consultas"_s,
+                                  u"Contacto"_s,
+                                  u"Ayuda"_s,
+                                  u"Descarga nuestro catálogo"_s,
+                                  u"Facebook"_s,
+                                  u"LinkedIn"_s};
+        QRectF list;
+        for (const QString& entry : entries) {
+            const QQuickItem& item = find(entry);
+            const QQuickItem* pane = item.parentItem();
+            while (!pane->inherits("QQuickFlickable")) {
+                pane = pane->parentItem();
+            }
+            const QRectF shown = inWindow(item) & inWindow(*pane);
+            const QQuickItem* button = findAll(u"CERRAR SESION"_s).value(0);
+            ASSERT_TRUE(button);
+            EXPECT_FALSE(shown.intersects(inWindow(*button))) << entry.toStdString();
+            EXPECT_GE(shown.height(), item.height() / 2) << entry.toStdString();
+            list = inWindow(*pane);
+        }
+        // The button takes little of the height that the entries need, even on its side.
+        EXPECT_GE(list.height(), 0.8 * (stage().window().height() - list.top()));
+        EXPECT_EQ(findAll(u"CERRAR SESION"_s).size(), 1);
+        tapAt({5, 5});
+        expectScreen(routes::menu);
+        rotate();
+    }
 }
 
 } // namespace

@@ -61,8 +61,8 @@ private:
             for (const Archive& archive : kArchives) {
                 m_myapp.downloads.*archive.due = true;
             }
-        } else if (!m_myapp.isLoggedIn() && readDeviceStamps(m_myapp).user.isEmpty() &&
-                   hasStarterDatabase()) {
+        } else if (!m_myapp.isLoggedIn() && !m_myapp.awaitingCustomerData &&
+                   readDeviceStamps(m_myapp).user.isEmpty() && hasStarterDatabase()) {
             m_myapp.downloads.downSincro = false;
         }
     }
@@ -71,6 +71,9 @@ private:
     {
         m_imported =
             payload == SyncPayload::Database ? ImportarSincro2(m_myapp) : ImportarSincro(m_myapp);
+        if (m_imported) {
+            setAwaitingCustomerData(m_myapp, false);
+        }
         return m_imported;
     }
 

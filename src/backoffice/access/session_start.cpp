@@ -2,6 +2,7 @@
 
 #include "backoffice/uploads/push_token.h"
 #include "backoffice/uploads/receipt_payment.h"
+#include "backoffice/uploads/send_order.h"
 #include "backoffice/uploads/statistics.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
@@ -53,6 +54,8 @@ void IniciaSessio(MyApp& myapp, bool imported)
     if (myapp.isLoggedIn()) {
         resendReceiptPayments(myapp);
     }
+    // Whoever is logged in: a paid order goes out even after its customer has left the device.
+    resendOrders(myapp);
     qCInfo(console) << "Session started";
 }
 

@@ -27,9 +27,13 @@ QString userFilePath(const QString& user, AccountKind kind);
 
 enum class UserFileVerdict { Offline, Unavailable, Mismatch, Match };
 
-/// Downloads the user file with `GetFile` and compares its last line, spaces removed, with
+/// Whether a transfer first asks if there is a connection, or its caller has just asked.
+enum class ConnectionProbe { First, Done };
+
+/// Downloads the user file, as `GetFile` does, and compares its last line, spaces removed, with
 /// `secret`. Blocks, and leaves no copy on the device.
 UserFileVerdict compareWithUserFile(MyApp& myapp, const QString& user, AccountKind kind,
-                                    const QString& secret);
+                                    const QString& secret,
+                                    ConnectionProbe probe = ConnectionProbe::First);
 
 } // namespace vendora

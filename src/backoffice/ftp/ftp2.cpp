@@ -47,7 +47,8 @@ void connectData(tp2::Control& control, const FtpServer& server, TcpSocket& data
     }
 }
 
-qint64 sendAll(QIODevice& source, TcpSocket& data)
+/// `dataLeft` turns true as the first byte is handed to the data connection.
+qint64 sendAll(QIODevice& source, TcpSocket& data, bool& dataLeft)
 {
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     qint64 total = 0;
@@ -55,6 +56,7 @@ qint64 sendAll(QIODevice& source, TcpSocket& data)
         if (size < 0) {
             throw Failure{source.errorString()};
         }
+        dataLeft = true;
         if (!data.send(QByteArrayView(chunk).first(size))) {
             throw Failure{data.error()};
         }
@@ -63,12 +65,15 @@ qint64 sendAll(QIODevice& source, TcpSocket& data)
     return total;
 }
 
-qint64 receiveAll(TcpSocket& data, QIODevice& sink)
+qint64 receiveAll(TcpSocket& data, QIODevice& sink, qint64 limit)
 {
     qint64 total = 0;
     while (const auto chunk = data.receive()) {
         if (chunk->isEmpty()) {
             return total;
+        }
+        if (chunk->size() > limit - total) {
+            throw Failure{u"The file is larger than %1 bytes"_s.arg(limit)};
         }
         if (sink.write(chunk->data(), chunk->size()) != chunk->size()) {
             throw Failure{sink.errorString()};
@@ -92,6 +97,7 @@ TransferResult runSession(const FtpServer& server, const QString& command,
 
         TcpSocket data(server.timeout);
         connectData(control, server, data);
+        data.requireProgress(kLeastProgress);
         control.command(command, remoteFile);
         const bool completionFollows = control.check({"1xx", "2xx"}).isPreliminary();
         if (server.protection == FtpProtection::ControlAndData) {
@@ -115,14 +121,21 @@ TransferResult runSession(const FtpServer& server, const QString& command,
 TransferResult put(const FtpServer& server, const QString& command, const QString& remoteFile,
                    QIODevice& source)
 {
-    return runSession(server, command, remoteFile,
-                      [&](TcpSocket& data) { return sendAll(source, data); });
+    bool dataLeft = false;
+    TransferResult result = runSession(server, command, remoteFile, [&](TcpSocket& data) {
+        return sendAll(source, data, dataLeft);
+    });
+    // A server that answers with a refusal has not taken the file; one that stays silent may have.
+    const bool refused = result.error.startsWith(u'4') || result.error.startsWith(u'5');
+    result.mayHaveArrived = !result && dataLeft && !refused;
+    return result;
 }
 
-TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink)
+TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink,
+                   qint64 limit)
 {
     return runSession(server, u"retr"_s, remoteFile,
-                      [&](TcpSocket& data) { return receiveAll(data, sink); });
+                      [&](TcpSocket& data) { return receiveAll(data, sink, limit); });
 }
 
 std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& serverHost)

@@ -18,6 +18,7 @@ bool mayExtract(const QString& entry)
         u"Docs"_s,
         u"Tmp"_s,
         u"credenciales.dll"_s,
+        u"customerdata.txt"_s,
         u"devicefileinfo.txt"_s,
         u"installinfo.txt"_s,
         u"lastuser.txt"_s,

@@ -6,8 +6,10 @@
 #include "backoffice/sync/sql_lines.h"
 #include "backoffice/sync/sync_database.h"
 #include "backoffice/uploads/receipt_payment.h"
+#include "backoffice/uploads/send_order.h"
 #include "core/database/loaders.h"
 #include "core/database/stored_settings.h"
+#include "core/device/device_files.h"
 #include "platform/device/memory.h"
 #include "pricing/stored_prices.h"
 
@@ -36,6 +38,9 @@ bool importAndReload(MyApp& myapp, SyncPayload payload, const std::function<void
         return false;
     }
     const bool linesImported = ImportarSincro(myapp);
+    if (linesImported) {
+        setAwaitingCustomerData(myapp, false);
+    }
     reloadRecords(myapp, payload);
     if (onReloaded) {
         onReloaded();
@@ -58,7 +63,10 @@ void DescargarSN(MyApp& myapp, std::function<void()> onReloaded, std::function<v
                          .import = import,
                          .picturesInstalled = std::move(onPictures),
                          // Last, since the import may have brought a paid receipt back.
-                         .finished = [&myapp] { resendReceiptPayments(myapp); }});
+                         .finished = [&myapp] {
+                             resendReceiptPayments(myapp);
+                             resendOrders(myapp);
+                         }});
 }
 
 } // namespace vendora

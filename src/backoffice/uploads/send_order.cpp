@@ -8,11 +8,14 @@
 #include "backoffice/uploads/order_script.h"
 #include "backoffice/uploads/statistics.h"
 #include "core/database/loaders.h"
+#include "core/device/order_outbox.h"
 #include "core/helpers/dates.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
 #include "platform/console.h"
 #include "pricing/cart.h"
+#include "pricing/paid_mark.h"
 
 namespace vendora {
 namespace {
@@ -37,8 +40,8 @@ bool passesLoginCheck(MyApp& myapp)
     if (!login) {
         return false;
     }
-    const UserFileVerdict verdict =
-        compareWithUserFile(myapp, login->user, accountKindOf(login->secret), login->secret);
+    const UserFileVerdict verdict = compareWithUserFile(
+        myapp, login->user, accountKindOf(login->secret), login->secret, ConnectionProbe::Done);
     if (verdict == UserFileVerdict::Offline) {
         myapp.ui.alert(offline);
     } else if (verdict != UserFileVerdict::Match) {
@@ -47,19 +50,76 @@ bool passesLoginCheck(MyApp& myapp)
     return verdict == UserFileVerdict::Match;
 }
 
-Transfer uploadOrder(MyApp& myapp)
+QString uploadName(const MyApp& myapp)
 {
-    const QDateTime now = myapp.platform.clock.now();
+    return u"brelvanta_%1_%2.dll"_s.arg(myapp.num_Pedido, myapp.usuario);
+}
+
+/// The open order's upload as it would leave now.
+UndeliveredOrder currentUpload(MyApp& myapp, const QDateTime& now)
+{
     RecalculaTotals(myapp);
     if (myapp.dbCabecera.fecha_envio.isEmpty()) {
         myapp.dbCabecera.fecha_envio = dateAsDB(now.date());
     }
+    return {.fileName = uploadName(myapp),
+            .script = orderScript(myapp, now).content(),
+            .num_pedido = myapp.num_Pedido,
+            .usuario = myapp.usuario};
+}
+
+bool isOpenOrder(const MyApp& myapp, const UndeliveredOrder& order)
+{
+    return !myapp.dbLineas.empty() && order.num_pedido == myapp.num_Pedido &&
+           order.usuario == myapp.usuario;
+}
+
+/// Sends a kept order again under its own name. Once it is confirmed, it leaves the outbox, and
+/// the cart when it is the open order, which goes to the history then.
+Transfer deliver(MyApp& myapp, const UndeliveredOrder& order)
+{
+    Transfer transfer = sendContent(myapp, order.script, u"docs/"_s + order.fileName);
+    if (!transfer.isDone()) {
+        return transfer;
+    }
+    if (isOpenOrder(myapp, order)) {
+        recordOrder(myapp, myapp.platform.clock.now());
+        // Before the outbox forgets it, so that no kill brings it back as an open order.
+        closeOrder(myapp);
+    } else {
+        closeStoredOrder(myapp, order.num_pedido);
+    }
+    forgetUndelivered(myapp, order);
+    return transfer;
+}
+
+/// The open order as a new upload. One that may have arrived unconfirmed is kept as it went.
+Transfer uploadOrder(MyApp& myapp)
+{
+    const QDateTime now = myapp.platform.clock.now();
+    const UndeliveredOrder upload = currentUpload(myapp, now);
     recordOrder(myapp, now);
     myapp.stockRevisado = false;
+    Transfer transfer = sendFile(myapp, upload.script, myapp.dataPath(u"Docs/"_s + upload.fileName),
+                                 u"docs/"_s + upload.fileName);
+    if (transfer.mayHaveArrived) {
+        keepUndelivered(myapp, upload);
+    }
+    return transfer;
+}
 
-    const QString name = u"brelvanta_%1_%2.dll"_s.arg(myapp.num_Pedido, myapp.usuario);
-    return sendFile(myapp, orderScript(myapp, now).content(), myapp.dataPath(u"Docs/"_s + name),
-                    u"docs/"_s + name);
+/// The open order's kept upload, if it has one.
+std::optional<UndeliveredOrder> keptUpload(MyApp& myapp)
+{
+    if (auto kept = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario)) {
+        return kept;
+    }
+    // Paid before the device kept orders.
+    if (isOrderPaid(myapp)) {
+        keepPaidOrder(myapp, myapp.dbCabecera.Importe_total);
+        return undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario);
+    }
+    return std::nullopt;
 }
 
 void onOrderSent(MyApp& myapp)
@@ -75,14 +135,27 @@ void onOrderSent(MyApp& myapp)
     myapp.hooks.postSaveDoc();
 }
 
-void onOrderNotSent(MyApp& myapp, const QString& error)
+void onOrderNotSent(MyApp& myapp, const Transfer& transfer)
 {
-    qCInfo(console).noquote() << "The order was not sent:" << error;
+    qCInfo(console).noquote() << "The order was not sent:" << transfer.error;
+    forgetOrder(myapp);
+    const auto kept = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario);
+    if (kept && !kept->isPaid()) {
+        myapp.ui.alert({.title = myapp.settings.nomEmpresa,
+                        .message = u"No se ha recibido la confirmación del envío del pedido. "
+                                   "Vuelva a enviarlo más tarde: se enviará tal como está."_s});
+        return;
+    }
+    if (kept) {
+        myapp.ui.alert({.title = myapp.settings.nomEmpresa,
+                        .message = u"Su pedido está pagado, pero no ha podido ser enviado. Se "
+                                   "enviará automáticamente más tarde."_s});
+        return;
+    }
     myapp.ui.alert({.title = myapp.settings.nomEmpresa,
                     .message = u"Por problemas técnicos el pedido no ha podido ser enviado. "
                                "Por favor, inténtelo de nuevo más tarde o póngase en contacto con "
                                "su comercial."_s});
-    forgetOrder(myapp);
 }
 
 } // namespace
@@ -98,16 +171,39 @@ void validacioUsuari(MyApp& myapp)
 
 void enviarPedido(MyApp& myapp)
 {
-    if (!hasOrderToSend(myapp)) {
+    if (!hasOrderToSend(myapp) || !confirmOrderCustomer(myapp)) {
         myapp.ui.hideBusy(100ms);
         return;
     }
-    const Transfer transfer = uploadOrder(myapp);
+    for (const UndeliveredOrder& order : undeliveredOrders(myapp)) {
+        if (!isOpenOrder(myapp, order)) {
+            deliver(myapp, order);
+        }
+    }
+    const std::optional<UndeliveredOrder> kept = keptUpload(myapp);
+    const Transfer transfer = kept ? deliver(myapp, *kept) : uploadOrder(myapp);
     myapp.ui.hideBusy(100ms);
     if (transfer.isDone()) {
         onOrderSent(myapp);
     } else {
-        onOrderNotSent(myapp, transfer.error);
+        onOrderNotSent(myapp, transfer);
+    }
+}
+
+bool keepPaidOrder(MyApp& myapp, const QString& amount)
+{
+    markOrderPaid(myapp, amount);
+    UndeliveredOrder order = currentUpload(myapp, myapp.platform.clock.now());
+    order.amountPaid = amount;
+    return keepUndelivered(myapp, order);
+}
+
+void resendOrders(MyApp& myapp)
+{
+    for (const UndeliveredOrder& order : undeliveredOrders(myapp)) {
+        if (!isOpenOrder(myapp, order) || order.isPaid()) {
+            deliver(myapp, order);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace vendora {
 
 struct MyApp;
@@ -11,7 +13,18 @@ struct MyApp;
 void validacioUsuari(MyApp& myapp);
 
 /// Totals the open order, records it in the local history and uploads its script. Success empties
-/// the cart and goes to the home screen; failure keeps the cart for another try.
+/// the cart and goes to the home screen; failure keeps the cart for another try. An order that is
+/// held goes out as the script that the device keeps for it, under the same name; so does one
+/// whose upload may have arrived unconfirmed, which is held from then on.
 void enviarPedido(MyApp& myapp);
+
+/// Keeps the open order's script, as it stands, to be delivered whatever becomes of the cart:
+/// once its `amount` has been paid by card. False when the device could not store it, though it
+/// is kept in memory then.
+bool keepPaidOrder(MyApp& myapp, const QString& amount);
+
+/// Delivers the orders that wait in the device's outbox, but for one of the open cart that is not
+/// paid, which waits for its customer to send it. Quietly.
+void resendOrders(MyApp& myapp);
 
 } // namespace vendora

@@ -13,8 +13,9 @@ GridView {
     readonly property CatalogueModel rows: root.screen.rows
     readonly property bool tiled: root.rows.style === CatalogueModel.ImageGrid
     readonly property bool wide: root.width >= Theme.formWidth
-    // On its side, the device still shows a whole tile and more.
-    readonly property int tilePictureHeight: Math.min(root.cellWidth - Theme.spaceSmall, 0.36 * root.pageHeight)
+    // On its side, a phone still shows a whole tile and more; a tablet's picture is at most a
+    // little wider than tall, so that it fills its frame with little cut away.
+    readonly property int tilePictureHeight: Math.min(root.cellWidth - Theme.spaceSmall, Math.max(0.36 * root.pageHeight, Theme.phone ? 0 : 0.9 * (root.cellWidth - Theme.spaceSmall)))
     readonly property int tileTextHeight: (Theme.phone ? 88 : 100) + (root.screen.showsStock ? 20 : 0)
     readonly property int listRowHeight: Theme.phone ? 84 : 96
     readonly property int replenishmentRowHeight: root.wide ? root.listRowHeight + Theme.spaceSmall : 104
@@ -136,8 +137,10 @@ GridView {
 
             height: root.cellHeight
             screen: root.screen
+            tapCloses: root.openRow !== null
             width: root.cellWidth
 
+            onCloseWanted: root.closeOpenRow()
             onOpenedChanged: root.followSwipe(row)
         }
     }

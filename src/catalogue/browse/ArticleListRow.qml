@@ -12,6 +12,12 @@ SwipeRow {
     required property CatalogueScreen screen
     // The corner with the "AÑADIDO" mark opens nothing.
     readonly property bool pressedInCorner: root.screen.loggedIn && root.pressX > root.width - Theme.touchSize && root.pressY < Theme.spaceHuge
+    // A wide row keeps the price beside the stock label at its right, where the eye finds both.
+    readonly property bool wide: root.width >= Theme.formWidth
+    // While a row of the list stands open, a tap on any row only closes it.
+    property bool tapCloses: false
+
+    signal closeWanted
 
     slideDuration: 100
     swipeEnabled: root.screen.loggedIn
@@ -43,7 +49,9 @@ SwipeRow {
     ]
 
     onClicked: {
-        if (!root.pressedInCorner) {
+        if (root.tapCloses) {
+            root.closeWanted();
+        } else if (!root.pressedInCorner) {
             root.screen.openSheet(root.article.code);
         }
     }
@@ -65,8 +73,8 @@ SwipeRow {
 
         anchors.left: frame.right
         anchors.leftMargin: Theme.space
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.space
+        anchors.right: root.wide ? side.left : parent.right
+        anchors.rightMargin: root.wide ? Theme.spaceHuge : Theme.space
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.hairline
 
@@ -80,18 +88,52 @@ SwipeRow {
         }
         ArticlePrices {
             article: root.article
-            visible: root.article.price !== ""
+            visible: !root.wide && root.article.price !== ""
             width: texts.width - (stock.visible ? stock.width : 0)
         }
     }
     Tag {
         id: added
 
-        anchors.right: texts.right
+        anchors.right: root.wide ? side.right : texts.right
         anchors.top: texts.top
         text: "AÑADIDO"
         tone: Theme.accent
         visible: root.article.inCart
+    }
+    Row {
+        id: side
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.spaceLarge
+        visible: root.wide
+
+        ArticlePrices {
+            id: widePrices
+
+            anchors.verticalCenter: parent.verticalCenter
+            article: root.article
+            priceSize: Theme.fontTitle
+            visible: root.article.price !== ""
+            width: widePrices.naturalWidth
+        }
+        // The labels of a list stand in one column.
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            height: wideStock.height
+            visible: root.screen.showsStock && root.screen.loggedIn
+            width: 9 * Theme.fontCaption
+
+            StockTag {
+                id: wideStock
+
+                anchors.right: parent.right
+                availability: root.article.availability
+                text: root.article.stock
+            }
+        }
     }
     StockTag {
         id: stock
@@ -100,5 +142,6 @@ SwipeRow {
         anchors.right: texts.right
         availability: root.article.availability
         text: root.article.stock
+        visible: !root.wide && stock.text !== ""
     }
 }

@@ -16,6 +16,9 @@ Item {
         id: photo
 
         anchors.fill: parent
+        // A frame a little wider than tall is filled rather than banded; a much wider one would
+        // cut too much away.
+        fillMode: root.width > 1.05 * root.height && root.width < 1.25 * root.height ? Image.PreserveAspectCrop : Image.PreserveAspectFit
         objectName: "thumbnail"
     }
     // Rounds the picture's corners without a shader.

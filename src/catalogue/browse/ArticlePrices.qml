@@ -8,10 +8,14 @@ Flow {
 
     required property articleRow article
     property int priceSize: Theme.fontSubtitle
+    // All of it on one line.
+    readonly property real naturalWidth: (discount.visible ? discount.implicitWidth : 0) + (gross.visible ? gross.implicitWidth : 0) + Math.ceil(price.implicitWidth)
 
     spacing: 0
 
     CaptionText {
+        id: discount
+
         color: Theme.discount
         font.weight: Font.DemiBold
         height: price.height
@@ -21,6 +25,8 @@ Flow {
         visible: root.article.discount !== ""
     }
     PriceText {
+        id: gross
+
         height: price.height
         rightPadding: Theme.spaceSmall
         struck: true

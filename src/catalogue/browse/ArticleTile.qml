@@ -67,7 +67,7 @@ Item {
             width: parent.width
         }
         CaptionText {
-            font.pixelSize: Theme.fontTiny
+            font.pixelSize: Theme.phone ? Theme.fontTiny : Theme.fontCaption
             maximumLineCount: 2
             text: root.article.detail
             visible: root.article.detail !== ""

@@ -9,6 +9,7 @@
 #include "pricing/net_price.h"
 #include "pricing/promotions.h"
 #include "pricing/quantity.h"
+#include "pricing/sales.h"
 
 namespace vendora {
 
@@ -19,10 +20,36 @@ QString withDetail(const QString& code, const QString& detail)
     return detail.isEmpty() ? code : code + u' ' + detail;
 }
 
-/// The stored discount, as far as the edition's decimals show it.
-double roundedDiscount(const MyApp& myapp, const articleCataleg& article)
+/// A discount, as far as the edition's decimals show it.
+double roundedDiscount(const MyApp& myapp, double discount)
 {
-    return parseNumber(FormatNumber(myapp, NumberKind::Discount, article.dto)).value_or(0);
+    return parseNumber(FormatNumber(myapp, NumberKind::Discount, discount)).value_or(0);
+}
+
+/// The line that the row's add of `quantity` in the sale unit would make now.
+std::optional<liniaCarrito> lineOfAnAdd(MyApp& myapp, const articleCataleg& article,
+                                        double quantity)
+{
+    const liniaCarrito* line = lastLineOf(myapp, article.codic_article);
+    return previewLine(myapp, article.codic_article, quantity, article.unidadmedida,
+                       line ? std::optional(line->idlinea) : std::nullopt);
+}
+
+/// What a row shows of the line that an add would make; all 0 when it would make none.
+struct RowPrices {
+    double price = 0; ///< of one unit, as the cart shows it
+    double gross = 0; ///< before the line discount
+    double discount = 0;
+};
+
+RowPrices rowPrices(MyApp& myapp, const std::optional<liniaCarrito>& line)
+{
+    if (!line) {
+        return {};
+    }
+    return {.price = shownUnitPrice(myapp, *line),
+            .gross = parseNumber(line->Precio_unitario).value_or(0),
+            .discount = line->Tpc_DtoCliProd};
 }
 
 void addBadge(MyApp& myapp, ArticleRow& row, CatalogueLayout layout)
@@ -39,23 +66,33 @@ void addBadge(MyApp& myapp, ArticleRow& row, CatalogueLayout layout)
     }
 }
 
-void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article)
+void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article,
+                    std::optional<double> chosen)
 {
+    const double quantity = chosen.value_or(startingQuantity(myapp, article));
+    // At 0 the bag removes the line; the price stays that of what one step would add.
+    const double priced = quantity > 0 ? quantity : startingQuantity(myapp, article);
+    const RowPrices prices = rowPrices(myapp, lineOfAnAdd(myapp, article, priced));
     row.detail = withDetail(row.code, CalculaEquivalencia(myapp, row.code));
-    row.price = euros(rowPrice(myapp, article));
-    row.quantity = plainNumber(startingQuantity(myapp, article));
-    if (const double discount = roundedDiscount(myapp, article); discount > 0) {
+    row.price = euros(prices.price);
+    row.quantity = plainNumber(quantity);
+    if (const double discount = roundedDiscount(myapp, prices.discount); discount > 0) {
         row.discount = u"(%1%)"_s.arg(fixedNumber(discount, 0));
-        row.gross = plainEuros(grossPrice(myapp, row.code));
+        row.gross = plainEuros(prices.gross);
     }
 }
 
 void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article)
 {
+    const RowPrices prices =
+        rowPrices(myapp, lineOfAnAdd(myapp, article, startingQuantity(myapp, article)));
     row.detail = CalculaEquivalencia(myapp, row.code);
-    row.price = plainEuros(rowPrice(myapp, article)) + u" / "_s + article.descripcion;
-    if (article.dto > 0) {
-        row.discount = u"(%1%)"_s.arg(fixedNumber(article.dto, 0));
+    // In cents, as the cart shows it, though written as a plain number.
+    const double cents =
+        parseNumber(FormatNumber(myapp, NumberKind::Total, prices.price)).value_or(0);
+    row.price = plainEuros(cents) + u" / "_s + article.descripcion;
+    if (prices.discount > 0) {
+        row.discount = u"(%1%)"_s.arg(fixedNumber(prices.discount, 0));
     }
 }
 
@@ -67,20 +104,22 @@ void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg
 
     row.detail = withDetail(row.code, unit);
     row.quantity = plainNumber(line ? line->Cantidad : 0);
+    // Without a line, what the stepper's first step would make of one.
+    const RowPrices prices = rowPrices(
+        myapp, line ? std::optional(*line)
+                    : previewLine(myapp, row.code, quantityStep(article.cant_defecto), unit));
     row.amount = euros(line ? shownAmount(myapp, *line) : 0);
-    row.price =
-        euros(line ? shownUnitPrice(myapp, *line) : rowPrice(myapp, article)) + u" / "_s + unitText;
+    row.price = euros(prices.price) + u" / "_s + unitText;
 
-    const double discount = line ? line->Tpc_DtoCliProd : roundedDiscount(myapp, article);
+    const double discount = line ? prices.discount : roundedDiscount(myapp, prices.discount);
     if (discount > 0) {
         row.discount = u"( %1 % )"_s.arg(fixedNumber(discount, 0));
-        row.gross = plainEuros(line ? parseNumber(line->Precio_unitario).value_or(0)
-                                    : grossPrice(myapp, row.code));
+        row.gross = plainEuros(prices.gross);
     }
 }
 
 void addCustomerFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article,
-                        CatalogueLayout layout)
+                        CatalogueLayout layout, std::optional<double> chosen)
 {
     const Stock stock = stockOf(myapp, article);
     const StockLabel label = stockLabel(myapp, stock);
@@ -91,7 +130,7 @@ void addCustomerFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& art
 
     switch (layout) {
     case CatalogueLayout::List:
-        addListFigures(myapp, row, article);
+        addListFigures(myapp, row, article, chosen);
         break;
     case CatalogueLayout::ImageGrid:
         addGridFigures(myapp, row, article);
@@ -102,9 +141,24 @@ void addCustomerFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& art
     }
 }
 
+/// Until the customer's own data has come, no figure on the row may show a price.
+void dropPrices(ArticleRow& row, CatalogueLayout layout)
+{
+    row.price.clear();
+    row.gross.clear();
+    row.discount.clear();
+    row.amount.clear();
+    if (layout == CatalogueLayout::List) {
+        row.detail = row.code; // the pack note quotes a unit price
+    } else if (layout == CatalogueLayout::ImageGrid) {
+        row.detail.clear();
+    }
+}
+
 } // namespace
 
-ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLayout layout)
+ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLayout layout,
+                       std::optional<double> chosen)
 {
     ArticleRow row{
         .code = article.codic_article,
@@ -115,12 +169,15 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
     };
     addBadge(myapp, row, layout);
     if (myapp.isLoggedIn()) {
-        addCustomerFigures(myapp, row, article, layout);
+        addCustomerFigures(myapp, row, article, layout, chosen);
     } else if (layout == CatalogueLayout::List) {
         row.detail = row.code;
     } else if (layout == CatalogueLayout::Replenishment) {
         row.detail = withDetail(row.code, article.unidadmedida);
         row.quantity = u"0"_s;
+    }
+    if (myapp.awaitingCustomerData) {
+        dropPrices(row, layout);
     }
     return row;
 }

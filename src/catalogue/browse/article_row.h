@@ -46,7 +46,9 @@ public:
     bool stepper = false; ///< it has no variants to choose from
 };
 
-ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLayout layout);
+/// `chosen` is the quantity of a list row's stepper, when the customer has changed it.
+ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLayout layout,
+                       std::optional<double> chosen = std::nullopt);
 
 /// Where the stepper of a list row starts: at what the cart holds, or else at one step.
 double startingQuantity(const MyApp& myapp, const articleCataleg& article);

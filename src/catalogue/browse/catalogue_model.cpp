@@ -30,11 +30,13 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const
     if (role != RowRole) {
         return {};
     }
-    ArticleRow row = article ? DibuixaFila(m_myapp, *article, m_layout) : ArticleRow();
-    if (const auto chosen = m_quantities.find(row.code); chosen != m_quantities.end()) {
-        row.quantity = plainNumber(*chosen);
+    if (article == nullptr) {
+        return QVariant::fromValue(ArticleRow());
     }
-    return QVariant::fromValue(row);
+    const auto chosen = m_quantities.find(article->codic_article);
+    return QVariant::fromValue(
+        DibuixaFila(m_myapp, *article, m_layout,
+                    chosen == m_quantities.end() ? std::nullopt : std::optional(*chosen)));
 }
 
 QHash<int, QByteArray> CatalogueModel::roleNames() const

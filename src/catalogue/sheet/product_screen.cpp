@@ -163,7 +163,7 @@ void ProductScreen::share()
 
 void ProductScreen::redraw()
 {
-    m_sheet = readProductSheet(myapp, m_given.codi, m_given.desc);
+    m_sheet = readProductSheet(myapp, m_given.codi, m_given.desc, m_given.idlinea);
     m_media.setFiles(mediaFiles(myapp, m_given.codi));
     emit changed();
 }

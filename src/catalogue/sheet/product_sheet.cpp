@@ -6,8 +6,10 @@
 #include "core/helpers/euros.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
+#include "pricing/cart_figures.h"
 #include "pricing/net_price.h"
 #include "pricing/promotions.h"
+#include "pricing/sales.h"
 
 namespace vendora {
 
@@ -50,22 +52,35 @@ void addPromotion(MyApp& myapp, ProductSheet& sheet, const QString& article)
     }
 }
 
+/// The line that the sheet's add would make, of the quantity with which the add-to-cart overlay
+/// opens: that of the line that the sheet changes, else one step.
+std::optional<liniaCarrito> lineOfAnAdd(MyApp& myapp, const QString& article,
+                                        const SheetArticle& stored, std::optional<qint64> idlinea)
+{
+    const liniaCarrito* changed = idlinea ? findLine(myapp, *idlinea) : nullptr;
+    if (changed != nullptr && changed->num_producto == article && !changed->es_promocion) {
+        return previewLine(myapp, article, changed->Cantidad, changed->unidadmedida, idlinea);
+    }
+    return previewLine(myapp, article, stored.step, stored.saleUnit);
+}
+
 void addPrices(MyApp& myapp, ProductSheet& sheet, const QString& article,
-               const SheetArticle& stored)
+               const SheetArticle& stored, std::optional<qint64> idlinea)
 {
     if (!myapp.settings.isObradorNiveo()) {
         sheet.note = CalculaEquivalencia(myapp, article);
     }
-    if (stored.dto > 0) {
-        sheet.discount = u"(Dto %1%)"_s.arg(fixedNumber(stored.dto, 0));
-        sheet.gross = plainEuros(grossPrice(myapp, article));
+    const auto line = lineOfAnAdd(myapp, article, stored, idlinea);
+    if (line && line->Tpc_DtoCliProd > 0) {
+        sheet.discount = u"(Dto %1%)"_s.arg(fixedNumber(line->Tpc_DtoCliProd, 0));
+        sheet.gross = plainEuros(parseNumber(line->Precio_unitario).value_or(0));
     }
     const QString unit = priceUnitDescription(myapp, article, stored);
-    sheet.price = (euros(openingPrice(myapp, article, stored.saleUnit)) + u' ' + unit).trimmed();
-    if (unit == u"Kilo") {
-        if (const double price = piecePrice(myapp, article); price > 0) {
-            sheet.unitPrice = euros(price) + u" Unidad"_s;
-        }
+    const double price = line ? shownUnitPrice(myapp, *line) : 0;
+    sheet.price = (euros(price) + u' ' + unit).trimmed();
+    if (unit == u"Kilo" && piecePrice(myapp, article) > 0) {
+        const auto piece = previewLine(myapp, article, 1, kPieceUnit);
+        sheet.unitPrice = euros(piece ? shownUnitPrice(myapp, *piece) : 0) + u" Unidad"_s;
     }
 }
 
@@ -81,7 +96,8 @@ void addStock(MyApp& myapp, ProductSheet& sheet, const QString& article)
 
 } // namespace
 
-ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QString& description)
+ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QString& description,
+                              std::optional<qint64> idlinea)
 {
     const SheetArticle stored = readSheetArticle(myapp, article);
     ProductSheet sheet{
@@ -96,8 +112,12 @@ ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QStrin
     };
     addPromotion(myapp, sheet, article);
     addStock(myapp, sheet, article);
+    // Until the customer's own data has come, the device's prices are nobody's.
+    if (myapp.awaitingCustomerData) {
+        return sheet;
+    }
     if (myapp.settings.showPreus || myapp.isLoggedIn()) {
-        addPrices(myapp, sheet, article, stored);
+        addPrices(myapp, sheet, article, stored, idlinea);
     }
     return sheet;
 }

@@ -53,6 +53,7 @@ public:
 };
 
 /// The sheet of `article`, under the `description` that its opener gave.
-ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QString& description);
+ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QString& description,
+                              std::optional<qint64> idlinea = std::nullopt);
 
 } // namespace vendora

@@ -1,23 +1,26 @@
 #include "catalogue/sheet/sheet_article.h"
 
 #include "core/myapp.h"
+#include "pricing/quantity.h"
 
 namespace vendora {
 
 SheetArticle readSheetArticle(MyApp& myapp, const QString& article)
 {
     SheetArticle found;
-    myapp.dbConn.forEach("SELECT desc_ampliada, textoVenta, "
-                         "coalesce(nullif(unidadmedidaventa, ''), unidadmedida), "
-                         "coalesce(nullif(unidadmedida_expedicion, ''), unidadmedida), dto "
-                         "FROM articles WHERE codic_article = ? ORDER BY rowid",
-                         {article}, [&](const SqlRow& row) {
-                             found = {.desc_ampliada = row.text(0),
-                                      .textoVenta = row.text(1),
-                                      .saleUnit = row.text(2),
-                                      .expeditionUnit = row.text(3),
-                                      .dto = row.number(4)};
-                         });
+    myapp.dbConn.forEach(
+        "SELECT desc_ampliada, textoVenta, "
+        "coalesce(nullif(unidadmedidaventa, ''), unidadmedida), "
+        "coalesce(nullif(unidadmedida_expedicion, ''), unidadmedida), dto, cant_defecto "
+        "FROM articles WHERE codic_article = ? ORDER BY rowid",
+        {article}, [&](const SqlRow& row) {
+            found = {.desc_ampliada = row.text(0),
+                     .textoVenta = row.text(1),
+                     .saleUnit = row.text(2),
+                     .expeditionUnit = row.text(3),
+                     .dto = row.number(4),
+                     .step = quantityStep(row.number(5))};
+        });
     return found;
 }
 
@@ -34,9 +37,9 @@ QString priceUnitDescription(MyApp& myapp, const QString& article, const SheetAr
 double piecePrice(MyApp& myapp, const QString& article)
 {
     return myapp.dbConn
-        .value("SELECT preu FROM tarixprodu WHERE codic_article = ? AND unidadmedida = 'U' "
+        .value("SELECT preu FROM tarixprodu WHERE codic_article = ? AND unidadmedida = ? "
                "ORDER BY rowid",
-               {article})
+               {article, kPieceUnit})
         .toNumber();
 }
 

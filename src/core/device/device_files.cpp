@@ -14,6 +14,7 @@ const QString kStampFile = u"devicefileinfo.txt"_s;
 const QString kLastUserFile = u"lastuser.txt"_s;
 const QString kInstallDateFile = u"installinfo.txt"_s;
 const QString kPrivacyFile = u"privacy.txt"_s;
+const QString kAwaitedCustomerFile = u"customerdata.txt"_s;
 
 void writeLines(const MyApp& myapp, const QString& name, const QStringList& lines)
 {
@@ -82,6 +83,25 @@ QString GetLastUser(const MyApp& myapp)
 void SetLastUser(MyApp& myapp, const QString& user)
 {
     writeFile(myapp.dataPath(kLastUserFile), user.toUtf8());
+}
+
+bool readAwaitingCustomerData(const MyApp& myapp)
+{
+    return fileExists(kAwaitedCustomerFile, myapp.directoriCache);
+}
+
+bool setAwaitingCustomerData(MyApp& myapp, bool awaiting)
+{
+    const QString path = myapp.dataPath(kAwaitedCustomerFile);
+    if (awaiting) {
+        myapp.awaitingCustomerData = true;
+        return writeFile(path, myapp.usuario.toUtf8() + '\n');
+    }
+    if (!QFile::remove(path) && QFile::exists(path)) {
+        return false;
+    }
+    myapp.awaitingCustomerData = false;
+    return true;
 }
 
 QString ReturnInstallDate(const MyApp& myapp)

@@ -40,6 +40,12 @@ void savefiledownload(MyApp& myapp);
 QString GetLastUser(const MyApp& myapp);
 void SetLastUser(MyApp& myapp, const QString& user);
 
+/// Whether the device still awaits the data of the customer who came after another one. It is kept
+/// across restarts, and mirrored in `MyApp::awaitingCustomerData`; false when the file could not be
+/// changed, which leaves the mirror set all the same.
+bool readAwaitingCustomerData(const MyApp& myapp);
+bool setAwaitingCustomerData(MyApp& myapp, bool awaiting);
+
 /// YYYYMMDD of the start that found no local database.
 QString ReturnInstallDate(const MyApp& myapp);
 void writeInstallDate(MyApp& myapp);

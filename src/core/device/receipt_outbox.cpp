@@ -21,9 +21,7 @@ QString entryOf(const MyApp& myapp, const UndeliveredPayment& payment)
     return outbox(myapp).filePath(payment.fileName + u".json"_s);
 }
 
-} // namespace
-
-bool keepUndelivered(const MyApp& myapp, const UndeliveredPayment& payment)
+bool store(const MyApp& myapp, const UndeliveredPayment& payment)
 {
     const QJsonObject entry{{u"script"_s, QString::fromUtf8(payment.script)},
                             {u"num_factura"_s, payment.num_factura},
@@ -33,14 +31,29 @@ bool keepUndelivered(const MyApp& myapp, const UndeliveredPayment& payment)
            writeFile(entryOf(myapp, payment), QJsonDocument(entry).toJson());
 }
 
-void forgetUndelivered(const MyApp& myapp, const UndeliveredPayment& payment)
+} // namespace
+
+bool keepUndelivered(MyApp& myapp, const UndeliveredPayment& payment)
 {
+    std::erase(myapp.unstoredPayments, payment);
+    if (store(myapp, payment)) {
+        return true;
+    }
+    myapp.unstoredPayments.push_back(payment);
+    return false;
+}
+
+void forgetUndelivered(MyApp& myapp, const UndeliveredPayment& payment)
+{
+    std::erase(myapp.unstoredPayments, payment);
     QFile::remove(entryOf(myapp, payment));
 }
 
-std::vector<UndeliveredPayment> undeliveredPayments(const MyApp& myapp)
+std::vector<UndeliveredPayment> undeliveredPayments(MyApp& myapp)
 {
-    std::vector<UndeliveredPayment> payments;
+    std::erase_if(myapp.unstoredPayments,
+                  [&](const UndeliveredPayment& payment) { return store(myapp, payment); });
+    std::vector<UndeliveredPayment> payments = myapp.unstoredPayments;
     for (const QFileInfo& file : outbox(myapp).entryInfoList({u"*.json"_s}, QDir::Files)) {
         const auto entry = QJsonDocument::fromJson(readFile(file.filePath()).value_or(""));
         if (entry.isObject()) {

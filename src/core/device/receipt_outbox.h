@@ -19,6 +19,7 @@ struct UndeliveredPayment {
     QString serie;
     QString efecto;
 
+    bool operator==(const UndeliveredPayment&) const = default;
     bool settles(const Receipt& receipt) const
     {
         return receipt.num_factura == num_factura && receipt.serie == serie &&
@@ -26,11 +27,13 @@ struct UndeliveredPayment {
     }
 };
 
-/// False when the device cannot store it.
-bool keepUndelivered(const MyApp& myapp, const UndeliveredPayment& payment);
+/// False when the device cannot store it. It is then kept in memory, and stored by the next call
+/// that finds room.
+bool keepUndelivered(MyApp& myapp, const UndeliveredPayment& payment);
 
-void forgetUndelivered(const MyApp& myapp, const UndeliveredPayment& payment);
+void forgetUndelivered(MyApp& myapp, const UndeliveredPayment& payment);
 
-std::vector<UndeliveredPayment> undeliveredPayments(const MyApp& myapp);
+/// Those stored and those that memory holds.
+std::vector<UndeliveredPayment> undeliveredPayments(MyApp& myapp);
 
 } // namespace vendora

@@ -53,4 +53,29 @@ bool confirmNotBlocked(MyApp& myapp)
     return !myapp.dbCliente.isBlocked();
 }
 
+namespace {
+
+bool confirmCustomerData(MyApp& myapp, bool named)
+{
+    // A blank name is the mark of a customer whose records never arrived.
+    if (!myapp.awaitingCustomerData &&
+        (!named || !myapp.dbCliente.nom_client.trimmed().isEmpty())) {
+        return true;
+    }
+    myapp.ui.alert({.title = u"Mi pedido"_s, .message = kAwaitingCustomerData});
+    return false;
+}
+
+} // namespace
+
+bool confirmCustomerData(MyApp& myapp)
+{
+    return confirmCustomerData(myapp, false);
+}
+
+bool confirmOrderCustomer(MyApp& myapp)
+{
+    return confirmCustomerData(myapp, true);
+}
+
 } // namespace vendora

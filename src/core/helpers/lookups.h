@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/literals.h"
 #include "platform/sql/sql_value.h"
 
 #include <string_view>
@@ -28,5 +29,17 @@ bool ControlPagos(MyApp& myapp);
 
 /// Whether the current customer may buy; a blocked one is told why not.
 bool confirmNotBlocked(MyApp& myapp);
+
+/// What the user is told of an order that cannot be made or sent before the customer's own data
+/// has come, after a change of user.
+inline const QString kAwaitingCustomerData =
+    u"Faltan por descargar sus datos de cliente. Inténtelo de nuevo más tarde."_s;
+
+/// Whether the current customer's own data has come since a change of user, so that a line can be
+/// priced on their terms; when it has not, the user is told so.
+bool confirmCustomerData(MyApp& myapp);
+
+/// The same, and whether the customer has a name for an order to go out under.
+bool confirmOrderCustomer(MyApp& myapp);
 
 } // namespace vendora

@@ -24,11 +24,18 @@ public:
     /// Called only after a choice.
     virtual void resumeSearch(const resultatCerca& /*result*/) {}
 
+    /// Android's back key, when no overlay is open: true when the screen has answered it itself,
+    /// false to leave it to the app's rules.
+    virtual bool answerBackKey() { return false; }
+
     /// A background sync has replaced the cached records or pictures, and may have re-priced the
     /// cart. Hidden screens hear of it too.
     virtual void onRecordsReloaded() {}
 
 protected:
+    /// The overlay is going, so the next tap on a control that opens one is a tap like any other.
+    void onOverlayWillHide() override { hihaPopup = false; }
+
     /// The screen beneath this overlay, which outlives the overlay's `onWillHide`.
     AppScreen& beneath() const;
 
@@ -39,7 +46,7 @@ protected:
     void after(Scheduler::Duration delay, Scheduler::Action action);
 
     /// For a tap on a control that opens an overlay: true, and sets `hihaPopup`, when the overlay
-    /// may open. While the flag is set the tap only clears it.
+    /// may open. While the flag is set the tap only clears it; the flag goes with the overlay.
     bool claimPopup();
 
     /// Opens the login overlay for a guest who wants what only customers get.
@@ -50,7 +57,7 @@ protected:
     void openSearch(const SearchParameters& parameters = {});
 
     MyApp& myapp;
-    /// An overlay that this screen opened has not reported yet.
+    /// An overlay that this screen opened is open.
     bool hihaPopup = false;
 };
 

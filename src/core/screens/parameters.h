@@ -81,8 +81,8 @@ enum class ChooserMode {
 struct ChooserParameters {
     ChooserMode tipo = ChooserMode::Layouts;
     QString filtro1; ///< an article code, or the reply of an on-line query
-    /// In window coordinates: the top of the row beside which a row menu opens, or the top left
-    /// corner of the promotion menu.
+    /// In window coordinates: the top right corner of the row beside which a row menu opens, or
+    /// the top left corner of the promotion menu.
     QPointF anchor;
 };
 

@@ -10,7 +10,7 @@ namespace {
 bool customerMayBuy(MyApp& myapp)
 {
     qCInfo(console) << "PreSaveProd";
-    return confirmNotBlocked(myapp);
+    return confirmNotBlocked(myapp) && confirmCustomerData(myapp);
 }
 
 bool acceptOrder()

@@ -46,7 +46,7 @@ ScreenView {
 
             width: list.width
 
-            onClicked: root.screen.tapRow(row.index, row.mapToItem(root, 0, 0).y)
+            onClicked: root.screen.tapRow(row.index, row.mapToItem(null, row.width, 0))
         }
     }
     EmptyState {

@@ -6,6 +6,7 @@
 #include "core/helpers/euros.h"
 #include "core/screens/busy_work.h"
 #include "pricing/document_copy.h"
+#include "pricing/paid_mark.h"
 
 namespace vendora {
 namespace {
@@ -120,6 +121,11 @@ void HistoryScreen::view()
 
 void HistoryScreen::offerToRepeat()
 {
+    // Nothing to ask about: a held order stays in the cart whatever the answer.
+    if (!myapp.dbLineas.empty() && orderHold(myapp) != OrderHold::None) {
+        reportUnsaved(myapp, CartResult::Final);
+        return;
+    }
     myapp.ui.ask({kAttention,
                   u"Repetir el documento borrará los artículos que se encuentran actualmente en su "
                   "carrito. Desea continuar?"_s,
@@ -134,8 +140,7 @@ void HistoryScreen::offerToRepeat()
 void HistoryScreen::repeat()
 {
     const RepeatResult repeated = repeatDocument(myapp, m_chosen);
-    reportUnsaved(myapp, repeated.result);
-    if (repeated.result == CartResult::NotSaved) {
+    if (reportUnsaved(myapp, repeated.result) != CartResult::Done) {
         return;
     }
     if (repeated.articlesMissing) {

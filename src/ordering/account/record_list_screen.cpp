@@ -51,10 +51,10 @@ void RecordListScreen::removeFilter()
     });
 }
 
-void RecordListScreen::tapRow(int row, qreal top)
+void RecordListScreen::tapRow(int row, QPointF corner)
 {
     if (row >= 0 && row < m_rows.rowCount({}) && choose(row) && claimPopup()) {
-        openChooser({.tipo = m_subject.rowMenu, .anchor = {0, top}});
+        openChooser({.tipo = m_subject.rowMenu, .anchor = corner});
     }
 }
 

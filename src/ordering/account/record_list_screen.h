@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE void search();
     Q_INVOKABLE void chooseDates();
     Q_INVOKABLE void removeFilter();
-    /// `top` is where the row lies in the window.
-    Q_INVOKABLE void tapRow(int row, qreal top);
+    /// `corner` is the row's top right corner in the window.
+    Q_INVOKABLE void tapRow(int row, QPointF corner);
 
     void popupSelect(const std::optional<resultatSeleccio>& result) override;
     void resumeSearch(const resultatCerca& result) override;

@@ -52,6 +52,26 @@ Rectangle {
                     z: -1
                 }
             }
+            CaptionText {
+                bottomPadding: Theme.spaceSmall
+                color: Theme.primary
+                font.weight: Font.Medium
+                horizontalAlignment: Text.AlignHCenter
+                leftPadding: Theme.spaceSmall
+                objectName: "notice"
+                rightPadding: Theme.spaceSmall
+                text: root.cart.notice
+                topPadding: Theme.spaceSmall
+                visible: root.cart.notice !== ""
+                width: root.width
+                wrapMode: Text.Wrap
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.wash(Theme.primary)
+                    z: -1
+                }
+            }
             ListRow {
                 iconColor: Theme.primary
                 iconName: "images/lorry.png"

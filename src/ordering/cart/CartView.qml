@@ -63,7 +63,7 @@ ScreenView {
 
             onDecrease: root.screen.decrease(line.index)
             onIncrease: root.screen.increase(line.index)
-            onOptionsClicked: root.screen.openLineOptions(line.index, line.mapToItem(null, 0, 0))
+            onOptionsClicked: root.screen.openLineOptions(line.index, line.mapToItem(null, line.width, 0))
             onPictureClicked: root.screen.openProduct(line.index)
         }
     }

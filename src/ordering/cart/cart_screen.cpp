@@ -4,6 +4,7 @@
 #include "ordering/cart/delivery_address.h"
 #include "ordering/cart/voucher_entry.h"
 #include "platform/numbers.h"
+#include "pricing/paid_mark.h"
 #include "pricing/quantity.h"
 #include "pricing/stock.h"
 #include "shell/catalogue_jump.h"
@@ -77,15 +78,34 @@ QString CartScreen::delivery() const
 QString CartScreen::banner() const
 {
     const Settings& settings = myapp.settings;
-    if (!isCart() || settings.DescuentoAplicado <= 0) {
+    // An order that is held earns no discount any more.
+    if (!isCart() || settings.DescuentoAplicado <= 0 || !notice().isEmpty()) {
         return {};
     }
     return u"%1% de descuento en compras superiores a %2 euros"_s.arg(
         plainNumber(settings.DescuentoAplicado), plainNumber(settings.ImporteParaDescuento));
 }
 
+QString CartScreen::notice() const
+{
+    if (!isCart() || myapp.dbLineas.empty()) {
+        return {};
+    }
+    switch (orderHold(myapp)) {
+    case OrderHold::Paid:
+        return u"Pedido pagado, pendiente de envío"_s;
+    case OrderHold::AwaitingConfirmation:
+        return u"Pedido enviado, pendiente de confirmación"_s;
+    default:
+        return {};
+    }
+}
+
 QString CartScreen::continueLabel() const
 {
+    if (isCart() && !myapp.dbLineas.empty() && orderHold(myapp) != OrderHold::None) {
+        return u"ENVIAR PEDIDO"_s;
+    }
     if (m_quantityChanged) {
         return u"SIGUIENTE"_s;
     }
@@ -171,7 +191,27 @@ void CartScreen::browseFavourites()
 
 void CartScreen::empty()
 {
-    if (myapp.dbLineas.empty() || reportUnsaved(myapp, emptyCart(myapp)) != CartResult::Done) {
+    if (myapp.dbLineas.empty()) {
+        return;
+    }
+    if (orderHold(myapp) != OrderHold::AwaitingConfirmation) {
+        afterEmptying(emptyCart(myapp));
+        return;
+    }
+    myapp.ui.ask({.title = u"Mi pedido"_s,
+                  .message = u"Este pedido puede haber llegado ya a la central. ¿Quiere "
+                             "descartarlo?"_s,
+                  .buttons = {u"SI"_s, u"NO"_s}},
+                 this, [this](Alert::Answer answer) {
+                     if (answer == 0) {
+                         afterEmptying(discardUnconfirmedOrder(myapp));
+                     }
+                 });
+}
+
+void CartScreen::afterEmptying(CartResult result)
+{
+    if (reportUnsaved(myapp, result) != CartResult::Done) {
         return;
     }
     refresh();

@@ -3,6 +3,7 @@
 #include "core/screens/app_screen.h"
 #include "ordering/cart/order_rows_model.h"
 #include "ordering/checkout/checkout.h"
+#include "pricing/cart.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,7 @@ class CartScreen : public AppScreen {
     Q_PROPERTY(bool offersVouchers READ offersVouchers NOTIFY changed)
     Q_PROPERTY(QString delivery READ delivery NOTIFY changed)
     Q_PROPERTY(QString banner READ banner NOTIFY changed)
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(QString continueLabel READ continueLabel NOTIFY changed)
     Q_PROPERTY(bool locked READ isLocked NOTIFY changed)
 
@@ -44,6 +46,8 @@ public:
     QString delivery() const;
     /// The offer of a discount on large orders; "" when there is none.
     QString banner() const;
+    /// What holds the order as it is; "" when nothing does.
+    QString notice() const;
     QString continueLabel() const;
     /// While the checkout works on the order, the view takes no touches.
     bool isLocked() const { return m_checkout.isBusy(); }
@@ -51,7 +55,7 @@ public:
     Q_INVOKABLE void increase(int row);
     Q_INVOKABLE void decrease(int row);
     Q_INVOKABLE void openProduct(int row);
-    /// `anchor` is the top of the row in the window.
+    /// `anchor` is the top right corner of the row in the window.
     Q_INVOKABLE void openLineOptions(int row, QPointF anchor);
 
     Q_INVOKABLE void goBack();
@@ -80,6 +84,7 @@ private:
     void refresh();
     bool setQuantity(qint64 idlinea, double quantity);
     void remove(qint64 idlinea);
+    void afterEmptying(CartResult result);
     void applyLineOption(int option);
     void useFavouritesList(const QString& list);
     void openDelivery();

@@ -39,6 +39,9 @@ void redeemVoucher(MyApp& myapp, const QString& typedCode)
     case VoucherResult::Outcome::NotSaved:
         reportUnsaved(myapp, CartResult::NotSaved);
         break;
+    case VoucherResult::Outcome::Final:
+        reportUnsaved(myapp, CartResult::Final);
+        break;
     }
 }
 

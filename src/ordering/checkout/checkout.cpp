@@ -8,6 +8,7 @@
 #include "ordering/checkout/stock_check.h"
 #include "ordering/payment/card_payment.h"
 #include "ordering/payment/gateway.h"
+#include "pricing/cart.h"
 #include "pricing/cart_figures.h"
 #include "pricing/paid_mark.h"
 #include "pricing/stock.h"
@@ -38,7 +39,10 @@ void Checkout::start()
 
 void Checkout::editDelivery()
 {
-    if (!isBusy()) {
+    // The delivery data of a held order went into the script that is kept for it.
+    if (!myapp.dbLineas.empty() && orderHold(myapp) != OrderHold::None) {
+        reportUnsaved(myapp, CartResult::Final);
+    } else if (!isBusy()) {
         m_agreedTotal = myapp.dbCabecera.Importe_total;
         emit deliveryWanted();
     }
@@ -60,6 +64,11 @@ void Checkout::cancel()
 
 void Checkout::FinalitzaPedido()
 {
+    // A held order goes out as it is, with no check, question or payment.
+    if (!isBusy() && !myapp.dbLineas.empty() && orderHold(myapp) != OrderHold::None) {
+        send();
+        return;
+    }
     if (isBusy() || !passesFirstChecks()) {
         return;
     }
@@ -72,7 +81,7 @@ void Checkout::FinalitzaPedido()
 
 bool Checkout::passesFirstChecks()
 {
-    if (!confirmNotBlocked(myapp)) {
+    if (!confirmNotBlocked(myapp) || !confirmOrderCustomer(myapp)) {
         return false;
     }
     if (!hasProducts(myapp)) {

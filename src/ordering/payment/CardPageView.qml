@@ -25,7 +25,8 @@ ScreenView {
         objectName: "page"
         width: root.width
 
-        onAddressRequested: address => root.screen.watch(address)
+        // Neither a frame inside the page nor an address that never answered tells the outcome.
+        onPageShown: address => root.screen.watch(address)
     }
     EmptyState {
         anchors.centerIn: page

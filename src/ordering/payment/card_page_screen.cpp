@@ -61,7 +61,9 @@ void CardPageScreen::complete()
     m_paid = true;
     emit changed();
     if (m_payment.tipo == PaymentSubject::pedido) {
-        markOrderPaid(myapp, m_payment.amount);
+        // Kept before anything else, so that the order goes out as it has been paid, whatever
+        // becomes of the cart.
+        keepPaidOrder(myapp, m_payment.amount);
         enviarPedido(myapp);
     } else {
         Cobrar(myapp, m_payment.receipt);

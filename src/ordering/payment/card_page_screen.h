@@ -23,7 +23,7 @@ public:
     bool isPaying() const { return isShown() && !m_paid; }
     bool isPaid() const { return m_paid; }
 
-    /// The page has been asked to load `address`.
+    /// The page's main frame has loaded `address`.
     Q_INVOKABLE void watch(const QString& address);
     Q_INVOKABLE void leave();
 

@@ -26,18 +26,39 @@ QUrl paymentAddress(const Settings& settings, const CardPaymentParameters& payme
         isTestMerchant ? u"&db=1"_s : QString())};
 }
 
+namespace {
+
+int defaultPort(const QString& scheme)
+{
+    if (scheme == u"https") {
+        return 443;
+    }
+    return scheme == u"http" ? 80 : -1;
+}
+
+bool isSameOrigin(const QUrl& address, const QUrl& gateway)
+{
+    const QString scheme = gateway.scheme();
+    return !scheme.isEmpty() && !gateway.host().isEmpty() && address.scheme() == scheme &&
+           address.host() == gateway.host() &&
+           address.port(defaultPort(scheme)) == gateway.port(defaultPort(scheme));
+}
+
+} // namespace
+
 GatewayOutcome gatewayOutcome(const QString& urlTPV, const QString& address)
 {
     const QUrl url(address);
-    if (url.host().isEmpty() || url.host() != QUrl(urlTPV).host() ||
-        !address.contains(u"RespuestaTPV")) {
+    if (!url.isValid() || !isSameOrigin(url, QUrl(urlTPV)) ||
+        !url.path().contains(u"RespuestaTPV")) {
         return GatewayOutcome::None;
     }
-    const QString result = QUrlQuery(url).queryItemValue(u"p"_s);
-    if (result == u"1") {
+    // A result that says both, or says it twice, is no result.
+    const QStringList results = QUrlQuery(url).allQueryItemValues(u"p"_s);
+    if (results == QStringList{u"1"_s}) {
         return GatewayOutcome::Paid;
     }
-    return result == u"2" ? GatewayOutcome::Refused : GatewayOutcome::None;
+    return results == QStringList{u"2"_s} ? GatewayOutcome::Refused : GatewayOutcome::None;
 }
 
 } // namespace vendora

@@ -15,8 +15,9 @@ QUrl paymentAddress(const Settings& settings, const CardPaymentParameters& payme
 
 enum class GatewayOutcome { None, Paid, Refused };
 
-/// What an address that the card page is asked to load says about the payment. Only the result
-/// page on the gateway's own host says anything.
+/// What an address that the card page has shown in its main frame says about the payment. Only the
+/// result page on the gateway's own origin (the scheme, host and port of `urlTPV`) says anything,
+/// and only with a single `p` of 1 or 2 in its query.
 GatewayOutcome gatewayOutcome(const QString& urlTPV, const QString& address);
 
 } // namespace vendora

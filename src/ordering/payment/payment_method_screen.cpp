@@ -43,8 +43,8 @@ QString PaymentMethodScreen::restriction() const
 
 void PaymentMethodScreen::proceed()
 {
-    // The card has been charged, and only the sending failed.
-    if (isOrderPaid(myapp)) {
+    // The card has been charged, or the order may be at the back office: it goes as it is.
+    if (orderHold(myapp) != OrderHold::None) {
         enviarPedido(myapp);
         return;
     }

@@ -4,9 +4,9 @@
 #include "core/helpers/lookups.h"
 #include "platform/numbers.h"
 #include "pricing/cart_figures.h"
-#include "pricing/net_price.h"
 #include "pricing/promotions.h"
 #include "pricing/quantity.h"
+#include "pricing/sales.h"
 #include "pricing/stock.h"
 
 namespace vendora {
@@ -24,12 +24,12 @@ void SaleOverlay::onCreate()
 
     const liniaCarrito* changedLine = given.idlinea ? findLine(myapp, *given.idlinea) : nullptr;
     if (changedLine) {
+        m_changedLine = changedLine->idlinea;
         startFrom(*changedLine);
     }
     if (m_unit.isEmpty()) {
         m_unit = m_article.saleUnit;
     }
-    m_unitPrice = openingPrice(myapp, m_code, m_unit);
 
     if (myapp.settings.conVariantes && !m_article.variante1.isEmpty() &&
         !m_article.variante2.isEmpty()) {
@@ -45,6 +45,7 @@ void SaleOverlay::onCreate()
     if (!currentPromotions(myapp, m_code).empty()) {
         m_giftUnits = giftUnits(myapp, m_code, m_quantity.value()).value_or(0);
     }
+    reprice();
 }
 
 void SaleOverlay::onWillHide()
@@ -69,11 +70,10 @@ int SaleOverlay::currentUnit() const
 
 QString SaleOverlay::price() const
 {
-    double priced = m_quantity.value();
-    if (m_grid) {
-        priced = m_grid->isTouched() ? m_grid->total() : 1;
+    if (myapp.awaitingCustomerData) {
+        return {};
     }
-    return euros(m_unitPrice * priced) + m_priceSuffix;
+    return euros(m_amount) + m_priceSuffix;
 }
 
 QString SaleOverlay::gift() const
@@ -84,14 +84,14 @@ QString SaleOverlay::gift() const
 void SaleOverlay::increase()
 {
     if (m_quantity.increase()) {
-        onStepped();
+        onQuantityChanged();
     }
 }
 
 void SaleOverlay::decrease()
 {
     if (m_quantity.decrease()) {
-        onStepped();
+        onQuantityChanged();
     }
 }
 
@@ -111,7 +111,7 @@ void SaleOverlay::clear()
 void SaleOverlay::pickUnit(int position)
 {
     m_unit = m_units.at(position).unidadmedida;
-    m_unitPrice = netUnitPrice(myapp, m_code, m_unit);
+    reprice();
     emit changed();
 }
 
@@ -150,13 +150,10 @@ void SaleOverlay::openGrid(bool withCartQuantities)
     if (withCartQuantities) {
         m_grid->fillFromCart(myapp, m_code);
     }
-    connect(m_grid.get(), &VariantsGrid::changed, this, &SaleOverlay::changed);
-}
-
-void SaleOverlay::onStepped()
-{
-    m_unitPrice = priceForQuantity(myapp, m_code, m_unit, m_quantity.value());
-    onQuantityChanged();
+    connect(m_grid.get(), &VariantsGrid::changed, this, [this] {
+        reprice();
+        emit changed();
+    });
 }
 
 void SaleOverlay::onQuantityChanged()
@@ -164,7 +161,22 @@ void SaleOverlay::onQuantityChanged()
     if (m_giftUnits) {
         m_giftUnits = giftUnits(myapp, m_code, m_quantity.value()).value_or(*m_giftUnits);
     }
+    reprice();
     emit changed();
+}
+
+void SaleOverlay::reprice()
+{
+    if (m_grid && m_grid->isTouched()) {
+        m_amount = previewGridAmount(myapp, m_code, m_grid->cells());
+        return;
+    }
+    // Until a cell has been edited the grid shows the price of one.
+    const double quantity = m_grid ? 1 : m_quantity.value();
+    const auto line =
+        previewLine(myapp, m_code, quantity, m_unit, m_grid ? std::nullopt : m_changedLine);
+    m_amount = line ? shownAmount(myapp, *line) : 0;
+    m_unitPrice = line ? shownUnitPrice(myapp, *line) : 0;
 }
 
 resultatVenta SaleOverlay::sale() const

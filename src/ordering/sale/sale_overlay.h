@@ -54,8 +54,9 @@ protected:
 private:
     void startFrom(const liniaCarrito& line);
     void openGrid(bool withCartQuantities);
-    void onStepped();
     void onQuantityChanged();
+    /// Prices the sale as the cart will.
+    void reprice();
     resultatVenta sale() const;
     bool passesMultiplesRule();
 
@@ -65,7 +66,9 @@ private:
     std::unique_ptr<VariantsGrid> m_grid;
     QuantityEntry m_quantity;
     QString m_unit;
+    std::optional<qint64> m_changedLine; ///< the cart line that the sale changes
     double m_unitPrice = 0;
+    double m_amount = 0;
     QString m_priceSuffix;
     std::optional<double> m_giftUnits;      ///< set while a promotion is running
     std::optional<resultatVenta> m_pending; ///< handed over however the overlay closes

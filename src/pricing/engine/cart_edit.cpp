@@ -15,6 +15,7 @@ CartEdit::CartEdit(MyApp& myapp)
                .header = myapp.dbCabecera,
                .num_Pedido = myapp.num_Pedido,
                .linDoc = myapp.linDoc},
+      m_hold(orderHold(myapp)),
       m_amountPaid(amountPaid(myapp))
 {
 }
@@ -106,6 +107,11 @@ bool CartEdit::store() const
 
 CartResult CartEdit::commit()
 {
+    const bool changesLines = m_cleared || m_myapp.dbLineas != m_before.lines ||
+                              m_myapp.num_Pedido != m_before.num_Pedido;
+    if (m_hold != OrderHold::None && !m_released && changesLines) {
+        return CartResult::Final;
+    }
     if (m_myapp.dbLineas.empty() && !m_before.lines.empty()) {
         m_amountPaid.reset();
         m_cleared = true;

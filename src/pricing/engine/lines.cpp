@@ -50,6 +50,13 @@ double baseUnitsIn(MyApp& myapp, const liniaCarrito& line)
     return factor == 0 ? 1 : factor;
 }
 
+/// The price of one base unit, which the back office reads beside the unit price: it follows the
+/// line's price and unit.
+void setPrecioud(MyApp& myapp, liniaCarrito& line, double price)
+{
+    line.precioud = FormatNumber(myapp, NumberKind::Total, price / baseUnitsIn(myapp, line));
+}
+
 bool reprices(const MyApp& myapp, Repricing repricing)
 {
     return repricing == Repricing::Always ||
@@ -72,6 +79,11 @@ QString newOrderNumber(MyApp& myapp)
 bool appendLine(CartEdit& edit, const liniaNova& request)
 {
     MyApp& myapp = edit.myapp();
+    // A line takes the customer's taxes and terms as it is made, and a re-pricing keeps them: none
+    // is made, not even to preview it, before the customer's data has come. Sales say why.
+    if (myapp.awaitingCustomerData) {
+        return false;
+    }
     const auto article = readArticleTerms(myapp, request.num_producto);
     if (!article) {
         return false;
@@ -101,7 +113,7 @@ bool appendLine(CartEdit& edit, const liniaNova& request)
     readTaxRates(myapp, line);
     const resultatPreu price = priceLine(myapp, *article, line);
     line.codigo_tarifa = price.tarifa;
-    line.precioud = FormatNumber(myapp, NumberKind::Total, price.preu / baseUnitsIn(myapp, line));
+    setPrecioud(myapp, line, price.preu);
     computeLine(myapp, line, price.preu);
 
     const liniaCarrito& added = myapp.dbLineas.emplace_back(std::move(line));
@@ -116,16 +128,23 @@ void RecalculaLinea(CartEdit& edit, liniaCarrito& line, Repricing repricing)
     // An article that has left the catalogue keeps its price rather than turning free.
     const auto article =
         reprices(myapp, repricing) ? readArticleTerms(myapp, line.num_producto) : std::nullopt;
-    computeLine(myapp, line,
-                article ? priceLine(myapp, *article, line).preu : amountOf(line.Precio_unitario));
+    double price = amountOf(line.Precio_unitario);
+    if (article) {
+        price = priceLine(myapp, *article, line).preu;
+        setPrecioud(myapp, line, price);
+    }
+    computeLine(myapp, line, price);
     edit.settleTotals();
 }
 
 void applyChange(CartEdit& edit, liniaCarrito& line, const LineChange& change)
 {
+    const QString unit = change.unidadmedida.value_or(line.unidadmedida);
+    // A price in one unit is no price in another.
+    const Repricing repricing = unit == line.unidadmedida ? change.repricing : Repricing::Always;
     line.Cantidad = change.Cantidad;
-    line.unidadmedida = change.unidadmedida.value_or(line.unidadmedida);
-    RecalculaLinea(edit, line, change.repricing);
+    line.unidadmedida = unit;
+    RecalculaLinea(edit, line, repricing);
     RecalculaLineaPromocion(edit.myapp(), line);
 }
 

@@ -6,7 +6,8 @@ namespace vendora {
 
 // The steps of which cart operations are made. Each leaves the totals settled.
 
-/// Appends a priced line and its gift line; false for an article that is not in the catalogue.
+/// Appends a priced line and its gift line; false for an article that is not in the catalogue, and
+/// while the customer's data is awaited.
 bool appendLine(CartEdit& edit, const liniaNova& request);
 
 /// Recomputes a line, from today's price and discount or from its own.

@@ -22,6 +22,14 @@ struct ArticleTerms {
     double tarifa1 = 0; ///< the base price
     double preunet = 0;
     double CampoLibre10 = 0; ///< the stored tariff price
+
+    /// The unit in which the article is sold: `unidadmedidaventa`, else the base unit, else "".
+    QString saleUnit() const
+    {
+        return unidadmedidaventa && !unidadmedidaventa->isEmpty()
+                   ? *unidadmedidaventa
+                   : unidadmedida.value_or(QString());
+    }
 };
 
 /// From the article's last row; nothing when it is not in the catalogue.

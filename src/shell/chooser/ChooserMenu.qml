@@ -11,7 +11,8 @@ Panel {
     required property ChoiceModel choices
     readonly property bool promotions: root.screen.form === ChooserOverlay.PromotionMenu
     readonly property bool underBar: root.screen.form === ChooserOverlay.BarMenu
-    readonly property real wantedX: root.promotions ? root.screen.anchor.x : root.parent.width - root.width - (root.underBar ? 0 : Theme.touchSize)
+    // A row's menu stands left of the row's own buttons, wherever the row lies in the window.
+    readonly property real wantedX: root.underBar ? root.parent.width - root.width : root.screen.anchor.x - (root.promotions ? 0 : root.width + Theme.touchSize)
     readonly property real wantedY: root.underBar ? Theme.barHeight + Theme.hairline : root.screen.anchor.y
 
     function inside(wanted: real, room: real): real {

@@ -159,6 +159,12 @@ void HomeScreen::onRotate()
     m_carousel.play();
 }
 
+void HomeScreen::onOverlayWillHide()
+{
+    AppScreen::onOverlayWillHide();
+    m_panelOpen = false;
+}
+
 void HomeScreen::Refresh()
 {
     std::vector<Feature> tiles = readTiles(myapp);

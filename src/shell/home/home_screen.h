@@ -53,6 +53,7 @@ protected:
     void onWillShow() override;
     void onDidShow() override;
     void onRotate() override;
+    void onOverlayWillHide() override;
 
 private:
     static constexpr Transition kForward{Effect::SlideLeft, 150ms};

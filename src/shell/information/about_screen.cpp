@@ -65,6 +65,15 @@ void AboutScreen::back()
     });
 }
 
+bool AboutScreen::answerBackKey()
+{
+    if (privacyAccepted(myapp)) {
+        return false;
+    }
+    back();
+    return true;
+}
+
 // Whoever came from the landing screen's form has no session yet, and must not get round the login.
 void AboutScreen::leave()
 {

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void choose(vendora::AboutScreen::Topic topic);
     Q_INVOKABLE void openSystemSettings();
     Q_INVOKABLE void back();
+    /// Asks the same question as the back button while the policy is not accepted.
+    bool answerBackKey() override;
 
 signals:
     void topicChanged();

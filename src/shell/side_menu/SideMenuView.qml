@@ -7,6 +7,16 @@ OverlayView {
     id: root
 
     required property SideMenuOverlay screen
+    // Where height is short, as on a phone on its side, the session button ends the list, which
+    // then has the whole height to itself; elsewhere it stands at the foot, below the list.
+    readonly property bool buttonInList: root.height < Theme.formWidth
+
+    component SessionButton: PrimaryButton {
+        iconName: root.screen.loggedIn ? "images/logout.png" : "images/user.png"
+        text: root.screen.loggedIn ? "CERRAR SESION" : "INICIAR SESION"
+
+        onClicked: root.screen.logInOrOut()
+    }
 
     onBackdropTapped: root.screen.dismiss()
 
@@ -33,8 +43,9 @@ OverlayView {
             }
         }
         ScrollPane {
-            anchors.bottom: sessionButton.top
-            anchors.bottomMargin: Theme.spaceSmall
+            id: pane
+
+            anchors.bottom: root.buttonInList ? parent.bottom : foot.top
             anchors.top: header.bottom
             contentHeight: rows.height
             width: panel.width
@@ -109,19 +120,40 @@ OverlayView {
 
                     onClicked: root.screen.chooseNewsletter()
                 }
+                Item {
+                    height: inList.height + 2 * Theme.margin
+                    visible: root.buttonInList
+                    width: panel.width
+
+                    SessionButton {
+                        id: inList
+
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Theme.margin
+                    }
+                }
             }
         }
-        PrimaryButton {
-            id: sessionButton
+        Rectangle {
+            id: foot
 
             anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            anchors.margins: Theme.margin
-            anchors.right: parent.right
-            iconName: root.screen.loggedIn ? "images/logout.png" : "images/user.png"
-            text: root.screen.loggedIn ? "CERRAR SESION" : "INICIAR SESION"
+            color: Theme.surface
+            height: atFoot.height + 2 * Theme.margin
+            visible: !root.buttonInList
+            width: panel.width
 
-            onClicked: root.screen.logInOrOut()
+            // The list goes on beneath it.
+            Divider {
+                visible: pane.contentHeight > pane.height
+                width: foot.width
+            }
+            SessionButton {
+                id: atFoot
+
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+            }
         }
     }
 }

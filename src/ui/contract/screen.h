@@ -32,6 +32,8 @@ protected:
     virtual void onRotate() {}
     /// As it starts to hide, whatever the cause. An overlay reports its result here.
     virtual void onWillHide() {}
+    /// An overlay over this screen starts to hide, however it was closed; it reports next.
+    virtual void onOverlayWillHide() {}
 
     /// How the back key closes this overlay; nothing when it may not.
     virtual std::optional<Transition> backKeyTransition() const { return Transition{}; }

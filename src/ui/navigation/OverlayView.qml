@@ -18,8 +18,10 @@ StagedItem {
         color: "black"
         opacity: root.dimming * root.presence
     }
+    // A tap soon after one at the same place, on the overlay before, is a double click.
     TouchShield {
         onClicked: root.backdropTapped()
+        onDoubleClicked: root.backdropTapped()
     }
     Item {
         id: panel

@@ -54,6 +54,9 @@ void Scene::hide(Transition transition)
     m_view->leave(transition);
     m_arrival = m_scheduler.once(transition.duration, [this] { finishTransition(); });
     m_screen->m_shown = false;
+    if (m_screen->m_beneath) {
+        m_screen->m_beneath->onOverlayWillHide();
+    }
     m_screen->onWillHide();
 }
 

@@ -38,6 +38,7 @@ WebEngineView {
         const address = info.url.toString();
         if (info.status === WebEngineView.LoadSucceededStatus) {
             root.pane.status = WebPane.Loaded;
+            root.reportLater(() => root.pane.pageShown(address));
         } else if (info.status === WebEngineView.LoadFailedStatus) {
             root.pane.status = WebPane.Unreachable;
             root.reportLater(() => root.pane.loadFailed(address));

@@ -73,8 +73,10 @@ TEST_F(LoginTest, ARememberedLoginEntersSilentlyNextTime)
 {
     startAtTheForm();
     EXPECT_FALSE(sees(u"Cerrar"_s));
-    pressBack();
-    answer(kCompany, u"¿Quiere salir de la aplicación?"_s, u"Cancelar"_s);
+    if (hasBackKey()) {
+        pressBack();
+        answer(kCompany, u"¿Quiere salir de la aplicación?"_s, u"Cancelar"_s);
+    }
     screenshot(u"login"_s);
 
     logIn(sample::kHashed.code, sample::kHashed.password);
@@ -149,7 +151,7 @@ TEST_F(LoginTest, AScreenFollowsASessionThatStartsAfterTheOverlayWasClosed)
     logIn(sample::kPlain.code, sample::kPlain.password);
     answer(kTitle, kRememberQuestion);
     waitUntil([this] { return myapp().isLoggedIn(); });
-    pressBack();
+    back(u"Cerrar"_s);
     advance(1s);
     ASSERT_FALSE(myapp().ui.esOverlay());
     EXPECT_FALSE(sees(u"tile"_s));

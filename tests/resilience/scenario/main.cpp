@@ -1,5 +1,5 @@
 // Plays one scenario on a home folder, and prints a line for each thing that the user is told is
-// done. Usage: resilience_scenario login|planner|cart|order|receipt HOME CONFIG
+// done. Usage: resilience_scenario login|planner|cart|order|handover|receipt HOME CONFIG
 
 #include "backoffice/access/session_start.h"
 #include "backoffice/sync/planner.h"
@@ -51,10 +51,16 @@ void play(const QString& scenario, InstalledApp& app)
     } else if (scenario == u"cart") {
         changeCart(myapp);
     } else if (scenario == u"order") {
-        if (markOrderPaid(myapp, myapp.dbCabecera.Importe_total)) {
+        if (keepPaidOrder(myapp, myapp.dbCabecera.Importe_total)) {
             say(u"paid"_s);
         }
         validacioUsuari(myapp);
+    } else if (scenario == u"handover") {
+        // Paid, then another customer logs in on the device before it could be sent.
+        if (keepPaidOrder(myapp, myapp.dbCabecera.Importe_total)) {
+            say(u"paid"_s);
+        }
+        app.logIn(sample::kHashed.code);
     } else if (scenario == u"receipt") {
         ReadCobros(myapp);
         Cobrar(myapp, Receipt(myapp.dbRecibos.front()));

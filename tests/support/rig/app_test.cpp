@@ -3,6 +3,7 @@
 #include "backoffice/access/remembered_login.h"
 #include "core/device/device_files.h"
 #include "core/settings/edition.h"
+#include "platform/device/device.h"
 
 namespace vendora {
 
@@ -40,6 +41,20 @@ void AppTest::startAs(const QString& user, const QString& secret)
     acceptPrivacy(myapp());
     SetRememberedLogin(myapp(), {user, secret});
     expectScreen(routes::menu);
+}
+
+bool AppTest::hasBackKey() const
+{
+    return deviceProfile(deviceName)->platformName == u"Android";
+}
+
+void AppTest::back(const QString& control)
+{
+    if (hasBackKey()) {
+        pressBack();
+    } else {
+        tap(control);
+    }
 }
 
 void AppTest::sql(std::string_view statements)

@@ -9,6 +9,11 @@
 
 #include <gmock/gmock.h>
 
+/// Ends a test of the back key on a device that has none, saying why.
+#define SKIP_WITHOUT_BACK_KEY()                                                                    \
+    if (!hasBackKey())                                                                             \
+    GTEST_SKIP() << deviceName.toStdString() << " has no back key"
+
 namespace vendora {
 
 /// The real app on a fresh fake device, against a sample back office of its own.
@@ -33,6 +38,12 @@ protected:
 
     /// Runs statements that set up a case on the running app's database.
     void sql(std::string_view statements);
+
+    /// Only Android devices have a back key.
+    bool hasBackKey() const;
+    /// Goes back by the back key where the device has one, else by the on-screen `control` that
+    /// leads the same way.
+    void back(const QString& control);
 
     // To be set before a start.
     QString deviceName;

@@ -1,0 +1,119 @@
+#include "core/device/order_outbox.h"
+
+#include "core/myapp.h"
+#include "platform/files/files.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vendora {
+namespace {
+
+/// Among the documents, which the system never clears to make room as it does a cache; apart from
+/// the receipts' payments.
+QString outbox(const MyApp& myapp)
+{
+    return myapp.platform.folders.documents + u"/undelivered/orders"_s;
+}
+
+std::optional<QString> entryOf(const MyApp& myapp, const UndeliveredOrder& order)
+{
+    return pathInside(outbox(myapp), order.fileName + u".json"_s);
+}
+
+bool store(const MyApp& myapp, const UndeliveredOrder& order)
+{
+    const QJsonObject entry{{u"script"_s, QString::fromLatin1(order.script.toBase64())},
+                            {u"num_pedido"_s, order.num_pedido},
+                            {u"usuario"_s, order.usuario},
+                            {u"amountPaid"_s, order.amountPaid}};
+    const std::optional<QString> path = entryOf(myapp, order);
+    return path && QDir().mkpath(outbox(myapp)) &&
+           writeFile(*path, QJsonDocument(entry).toJson(QJsonDocument::Compact));
+}
+
+std::vector<UndeliveredOrder> storedOrders(const MyApp& myapp)
+{
+    std::vector<UndeliveredOrder> orders;
+    const QFileInfoList files =
+        QDir(outbox(myapp)).entryInfoList({u"*.json"_s}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& file : files) {
+        const auto entry = QJsonDocument::fromJson(readFile(file.filePath()).value_or(""));
+        if (entry.isObject()) {
+            orders.push_back(
+                {.fileName = file.completeBaseName(),
+                 .script = QByteArray::fromBase64(entry[u"script"].toString().toLatin1()),
+                 .num_pedido = entry[u"num_pedido"].toString(),
+                 .usuario = entry[u"usuario"].toString(),
+                 .amountPaid = entry[u"amountPaid"].toString()});
+        }
+    }
+    return orders;
+}
+
+/// Stores what memory holds, as far as there is room now.
+void storeUnstored(MyApp& myapp)
+{
+    std::erase_if(myapp.unstoredOrders,
+                  [&](const UndeliveredOrder& order) { return store(myapp, order); });
+}
+
+} // namespace
+
+bool keepUndelivered(MyApp& myapp, const UndeliveredOrder& order)
+{
+    std::erase(myapp.unstoredOrders, order);
+    if (store(myapp, order)) {
+        return true;
+    }
+    std::erase_if(myapp.unstoredOrders,
+                  [&](const UndeliveredOrder& other) { return other.fileName == order.fileName; });
+    myapp.unstoredOrders.push_back(order);
+    return false;
+}
+
+void forgetUndelivered(MyApp& myapp, const UndeliveredOrder& order)
+{
+    std::erase_if(myapp.unstoredOrders,
+                  [&](const UndeliveredOrder& other) { return other.fileName == order.fileName; });
+    if (const std::optional<QString> path = entryOf(myapp, order)) {
+        QFile::remove(*path);
+    }
+}
+
+std::vector<UndeliveredOrder> undeliveredOrders(MyApp& myapp)
+{
+    storeUnstored(myapp);
+    std::vector<UndeliveredOrder> orders = storedOrders(myapp);
+    for (const UndeliveredOrder& order : myapp.unstoredOrders) {
+        std::erase_if(orders, [&](const UndeliveredOrder& stored) {
+            return stored.fileName == order.fileName;
+        });
+        orders.push_back(order);
+    }
+    return orders;
+}
+
+std::optional<UndeliveredOrder> undeliveredOrder(const MyApp& myapp, const QString& num_pedido,
+                                                 const QString& usuario)
+{
+    if (num_pedido.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto isIt = [&](const UndeliveredOrder& order) {
+        return order.num_pedido == num_pedido && order.usuario == usuario;
+    };
+    // Memory first: it holds what is newer than the disk.
+    if (const auto found = std::ranges::find_if(myapp.unstoredOrders, isIt);
+        found != myapp.unstoredOrders.end()) {
+        return *found;
+    }
+    std::vector<UndeliveredOrder> stored = storedOrders(myapp);
+    if (const auto found = std::ranges::find_if(stored, isIt); found != stored.end()) {
+        return *found;
+    }
+    return std::nullopt;
+}
+
+} // namespace vendora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vendora {
+
+struct MyApp;
+
+/// An order that must reach the back office exactly as it was written: one paid by card, or one
+/// whose upload may have arrived without a confirmation. It stays on the device, whoever logs in,
+/// until the back office has confirmed it, and it always goes out under the same name.
+struct UndeliveredOrder {
+    QString fileName; ///< of its script, which is also its name at the back office
+    QByteArray script;
+    QString num_pedido;
+    QString usuario;
+    QString amountPaid; ///< with two decimals; "" for an order that is not paid
+
+    bool isPaid() const { return !amountPaid.isEmpty(); }
+    bool operator==(const UndeliveredOrder&) const = default;
+};
+
+/// Keeps the order on the device. When the device cannot store it, it is kept in memory, and
+/// stored by the next call that finds room; false then.
+bool keepUndelivered(MyApp& myapp, const UndeliveredOrder& order);
+
+/// Once the back office has confirmed it.
+void forgetUndelivered(MyApp& myapp, const UndeliveredOrder& order);
+
+/// Every order still to be delivered, oldest first.
+std::vector<UndeliveredOrder> undeliveredOrders(MyApp& myapp);
+
+/// The customer's order of that number, when it is still to be delivered.
+std::optional<UndeliveredOrder> undeliveredOrder(const MyApp& myapp, const QString& num_pedido,
+                                                 const QString& usuario);
+
+} // namespace vendora
