@@ -1,6 +1,7 @@
 #include "core/database/catalogue_reader.h"
 
 #include "core/database/catalogue_order.h"
+#include "core/helpers/text_pool.h"
 #include "platform/literals.h"
 #include "platform/sql/database.h"
 
@@ -16,27 +17,6 @@ constexpr auto kArticles =
     " preunet, familia, SubFamilia, existencias, stock_min, stock_max, cod_proveidor, idcategoria,"
     " marca, tag, coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto,"
     " CampoLibre1, unidadmedida_expedicion FROM articles";
-
-/// Lets the articles that repeat a text share one copy of it.
-class TextPool {
-public:
-    QString operator()(std::string_view utf8)
-    {
-        if (utf8.empty()) {
-            return {};
-        }
-        const auto known =
-            m_texts.constFind(QByteArray::fromRawData(utf8.data(), std::ssize(utf8)));
-        if (known != m_texts.cend()) {
-            return *known;
-        }
-        const QByteArray copy(utf8.data(), std::ssize(utf8));
-        return *m_texts.insert(copy, QString::fromUtf8(copy));
-    }
-
-private:
-    QHash<QByteArray, QString> m_texts;
-};
 
 /// The second column of a query by its first, which is not null; the first row of a key counts.
 QHash<QString, QString> namesByCode(Database& database, std::string_view sql)

@@ -1,6 +1,7 @@
 #include "pricing/prices/price_rows.h"
 
 #include "core/helpers/dates.h"
+#include "core/helpers/text_pool.h"
 #include "core/myapp.h"
 
 #include <QSet>
@@ -41,17 +42,7 @@ class CodeTexts {
 public:
     QString text(const SqlRow& row, int column)
     {
-        if (!row.isText(column)) {
-            return row.text(column);
-        }
-        const std::string_view utf8 = row.bytes(column);
-        const auto known =
-            m_texts.constFind(QByteArray::fromRawData(utf8.data(), std::ssize(utf8)));
-        if (known != m_texts.cend()) {
-            return *known;
-        }
-        const QByteArray copy(utf8.data(), std::ssize(utf8));
-        return *m_texts.insert(copy, QString::fromUtf8(copy));
+        return row.isText(column) ? m_pool(row.bytes(column)) : row.text(column);
     }
 
     std::optional<QString> optionalText(const SqlRow& row, int column)
@@ -68,7 +59,7 @@ public:
     }
 
 private:
-    QHash<QByteArray, QString> m_texts;
+    TextPool m_pool;
 };
 
 QSet<QString> vatInclusiveTariffs(MyApp& myapp)

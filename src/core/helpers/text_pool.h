@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <string_view>
+
+namespace vendora {
+
+/// Makes each text once and lets every later reader of the same bytes share that copy: many rows
+/// that repeat a few texts then cost one allocation each text, not one each row.
+class TextPool {
+public:
+    /// The UTF-8 bytes as a shared text; an empty one for no bytes.
+    QString operator()(std::string_view utf8)
+    {
+        if (utf8.empty()) {
+            return {};
+        }
+        const auto known =
+            m_texts.constFind(QByteArray::fromRawData(utf8.data(), std::ssize(utf8)));
+        if (known != m_texts.cend()) {
+            return *known;
+        }
+        const QByteArray copy(utf8.data(), std::ssize(utf8));
+        return *m_texts.insert(copy, QString::fromUtf8(copy));
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
+
+} // namespace vendora
