@@ -6,7 +6,7 @@ MyApp::MyApp(Settings editionSettings, Platform devicePlatform, Presenter& prese
     : settings(std::move(editionSettings)),
       platform(std::move(devicePlatform)),
       ui(presenter),
-      http(settings.trustedRoots),
+      http(settings.trustedRoots, mebibytes(settings.maxWebFileMB)),
       device(detectDevice(platform.device)),
       directoriCache(device.isAndroid() ? platform.folders.temporary : platform.folders.caches),
       pathDB(dataPath(u"database/tramalux.sqlite"_s))

@@ -2,6 +2,13 @@
 #include "backoffice/access/credentials.h"
 #include "platform/crypto/digest.h"
 #include "platform/files/files.h"
+#include "support/scripted_ftp_server.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <thread>
 
 namespace vendora {
 namespace {
@@ -100,6 +107,54 @@ TEST_F(CredentialsTest, ASecretInTheRememberMeFileMovesToProtectedStorage)
     EXPECT_EQ(GetRememberedLogin(myapp()), kPlainLogin);
     EXPECT_EQ(readFile(rememberMePath()), "1001");
     EXPECT_EQ(app.device.secrets.secret, kPlainLogin.secret);
+}
+
+/// Whether a file below `folder` holds `secret`.
+bool anyFileHolds(const QString& folder, const QByteArray& secret)
+{
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        if (readFile(files.next()).value_or(QByteArray()).contains(secret)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(CredentialsTest, TheUserFileIsReadInMemoryAndOnlySoFar)
+{
+    ScriptedFtpServer server(office.ftpPath({}));
+    server.configure(myapp().settings);
+    myapp().settings.FtpFolder.clear();
+    myapp().settings.FtpTimeout = 1;
+    const QString home = QFileInfo(myapp().platform.folders.documents).path();
+
+    const std::pair<FtpQuirk, Outcome> cases[] = {
+        // The server keeps the file's transfer open, waiting for its completion.
+        {{.step = FtpStep::Completion, .kind = FtpQuirk::Kind::Silence}, Outcome::Offline},
+        {{.step = FtpStep::Data, .kind = FtpQuirk::Kind::Endless, .bytes = QByteArray(4096, ' ')},
+         Outcome::Offline},
+        {{.step = FtpStep::Greeting, .kind = FtpQuirk::Kind::Reply, .bytes = "220 Ready\r\n"},
+         Outcome::Match},
+    };
+    for (const auto& [quirk, outcome] : cases) {
+        SCOPED_TRACE(static_cast<int>(quirk.kind));
+        server.setQuirks({quirk});
+        std::atomic<bool> checking = true;
+        std::atomic<bool> exposed = false;
+        std::thread watcher([&] {
+            while (checking) {
+                exposed = exposed || anyFileHolds(home, sample::kPlain.password.toUtf8());
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(ComprovaCredencials(myapp(), kPlainLogin).outcome, outcome);
+        checking = false;
+        watcher.join();
+        EXPECT_FALSE(exposed);
+        EXPECT_LT(clock.elapsed(), 5000);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/test_app.h"
 #include "support/test_certificate.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -135,6 +136,37 @@ TEST_F(FtpSessionTest, AnEndlessReplyFailsWithoutWaitingForTheTimeOut)
     for (const QByteArray bytes : {"220-more\r\n", "220 no line end", "\r"}) {
         server.setQuirks({{Greeting, Endless, bytes.repeated(100)}});
         EXPECT_EQ(download().error, "The remote host sent too much");
+    }
+}
+
+TEST_F(FtpSessionTest, ADataConnectionEndsAtItsLimitOrWhenItTrickles)
+{
+    struct Case {
+        std::vector<FtpQuirk> quirks;
+        qint64 limit;
+        QString error;
+    };
+    const std::vector<Case> cases{
+        {{{Data, Endless, QByteArray(64 * 1024, 'x')}},
+         1 << 20,
+         "The file is larger than 1048576 bytes"},
+        {{{Data, Trickle, QByteArray(100, 'x'), {}, {}, 50ms}},
+         1 << 20,
+         "Network operation timed out"},
+        {{}, kContent.size(), {}},
+        {{}, kContent.size() - 1, "The file is larger than 9 bytes"},
+    };
+    ftp.server.timeout = 500ms;
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.error.toStdString());
+        server.setQuirks(given.quirks);
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray content;
+        const TransferResult result = ftp.downloadContent("remote", given.limit, content);
+        EXPECT_EQ(result.error, given.error);
+        EXPECT_EQ(content.isEmpty(), !result);
+        EXPECT_LT(clock.elapsed(), 2000);
     }
 }
 

@@ -137,7 +137,8 @@ TEST_F(PlannerTest, AnArchiveCannotReplaceTheAppsOwnFilesNorReviveAnOldPayload)
 
     runPlanner();
 
-    EXPECT_TRUE(onDevice(u"notes.txt"_s));
+    // What the app does not use is not kept either.
+    EXPECT_FALSE(onDevice(u"notes.txt"_s));
     EXPECT_FALSE(onDevice(u"credenciales.dll"_s) || onDevice(u"paidorder.txt"_s));
     EXPECT_EQ(GetLastUser(myapp()), "1001");
     app.restart();

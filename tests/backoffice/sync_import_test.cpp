@@ -89,7 +89,7 @@ TEST_F(SyncImportTest, ACustomersTariffsAreTidiedAndMinimumsRaisedOnce)
 
     ASSERT_TRUE(ImportarSincro2(myapp()));
     ASSERT_TRUE(
-        importLines("INSERT INTO tarixprodu (codic_article, cant_minima) VALUES ('F', 2.5)"));
+        importLines("INSERT INTO tarixprodu (codic_article, cant_minima) VALUES ('F', 2.5)\n"));
     ASSERT_TRUE(importLines(""));
 
     EXPECT_THAT(rows("SELECT codic_article, codic_tarifa, unidadmedida, preu, cant_minima "
@@ -187,7 +187,7 @@ TEST_F(SyncImportTest, OnlyTheOpeningDeleteOfALineIsRewritten)
                             "\r\n"
                             "not a statement\r\n"
                             "DELETE * t WHERE v = 2*2\r\n"
-                            "INSERT INTO t VALUES ('* DELETE ñ'), (2*3)"));
+                            "INSERT INTO t VALUES ('* DELETE ñ'), (2*3)\n"));
 
     EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("5", u"* DELETE ñ"_s, "6"));
 }
@@ -220,6 +220,22 @@ TEST_F(SyncImportTest, SqlLinesAreKeptWholeOrNotAtAll)
         EXPECT_FALSE(importLines("INSERT INTO t VALUES (2)\nCOMMIT\n" + stumble +
                                  "\nINSERT INTO t VALUES (3)\n"));
         EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1")) << stumble.toStdString();
+    }
+}
+
+TEST_F(SyncImportTest, AFileCutWithinItsLastLineIsNotRunAtAll)
+{
+    app.sql("CREATE TABLE t (v); INSERT INTO t VALUES (1)");
+
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"DELETE FROM t\nINSERT INTO t VALUES (2)\nINSERT INTO t VAL", "1"},
+        {"DELETE FROM t\nINSERT INTO t VALUES (2)", "1"},
+        {"DELETE FROM t\nINSERT INTO t VALUES (3)\r\n  ", "3"},
+    };
+    for (const auto& [lines, left] : cases) {
+        SCOPED_TRACE(lines.toStdString());
+        EXPECT_EQ(importLines(lines), std::string(left) != "1");
+        EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre(left));
     }
 }
 

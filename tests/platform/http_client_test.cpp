@@ -5,10 +5,14 @@
 #include "support/test_certificate.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace vendora {
 namespace {
@@ -33,6 +37,7 @@ protected:
     QTemporaryDir folder;
     QString file = folder.filePath("file");
     HttpClient http;
+    QObject bounded_owner;
 };
 
 TEST_F(HttpClientTest, OnlyAWholeSuccessfulBodyReplacesTheFile)
@@ -73,6 +78,87 @@ TEST_F(HttpClientTest, OnlyAWholeSuccessfulBodyReplacesTheFile)
         EXPECT_TRUE(readFile(file) == c.content);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST_F(HttpClientTest, ABodyTooLongTooSlowOrCutOffEndsAsABrokenOne)
+{
+    const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    const QByteArray lines = "DELETE FROM t\nINSERT INTO t VALUES (1)\n";
+    struct Case {
+        const char* name;
+        std::function<void()> serve;
+        HttpRequest request;
+        DownloadOutcome outcome;
+    };
+    const QUrl url = request("/file").url;
+    const std::vector<Case> cases{
+        {"endless",
+         [&] { server.flood("/file", head, QByteArray(64 * 1024, 'x')); },
+         {.url = url, .maxBytes = 1 << 20},
+         NetworkError},
+        {"endless, within the client's own bound",
+         [&] { server.flood("/file", head, QByteArray(64 * 1024, 'x')); },
+         {.url = url},
+         NetworkError},
+        {"just within the bound",
+         [&] { server.answer("/file", head + QByteArray(1000, 'x')); },
+         {.url = url, .maxBytes = 1000},
+         Saved},
+        {"a byte at a time",
+         [&] { server.trickle("/file", head + lines, 100ms); },
+         {.url = url, .timeout = 500ms},
+         NetworkError},
+        {"a byte at a time, within a deadline",
+         [&] { server.trickle("/file", head + lines, 20ms); },
+         {.url = url, .deadline = 500ms},
+         NetworkError},
+        {"ended by a clean close",
+         [&] { server.answer("/file", head + lines); },
+         {.url = url},
+         Saved},
+    };
+    HttpClient bounded({}, 2 << 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, "old");
+        c.serve();
+        std::optional<DownloadOutcome> outcome;
+        QElapsedTimer clock;
+        clock.start();
+        bounded.download(c.request, file, &bounded_owner,
+                         [&](DownloadOutcome result) { outcome = result; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10'000));
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_EQ(readFile(file) == "old", c.outcome != Saved);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+    }
+}
+
+TEST_F(HttpClientTest, AWriteThatTheDiskRefusesEndsAnEndlessBodyAtOnce)
+{
+    // Files of this process cannot grow past 256 KiB meanwhile, as on a full disk.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 256 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    server.flood("/file", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n",
+                 QByteArray(64 * 1024, 'x'));
+    writeFile(file, "old");
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto outcome = download(request("/file"));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(outcome, NotSaved);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(readFile(file), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
 }
 

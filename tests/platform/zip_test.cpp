@@ -35,13 +35,14 @@ protected:
         ASSERT_EQ(QProcess::execute("python3", QStringList{"-c", kZipProgram, archive} + names), 0);
     }
 
-    Extraction extract(EntryFilter accepts = {}) const
+    Extraction extract(EntryFilter accepts = {},
+                       qint64 maxBytes = std::numeric_limits<qint64>::max()) const
     {
         std::optional<Extraction> result;
         QObject owner;
         extractZip(
             archive, folder, &owner, [&](const Extraction& done) { result = done; },
-            std::move(accepts));
+            std::move(accepts), maxBytes);
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20'000));
         return result.value_or(Extraction{});
     }
@@ -59,10 +60,10 @@ protected:
         return paths;
     }
 
-    void expectRefusedWithoutATrace() const
+    void expectRefusedWithoutATrace(qint64 maxBytes = std::numeric_limits<qint64>::max()) const
     {
         const QStringList before = tree();
-        EXPECT_FALSE(extract().ok());
+        EXPECT_FALSE(extract({}, maxBytes).ok());
         EXPECT_EQ(tree(), before);
         EXPECT_EQ(readFile(folder + "/kept"), "old");
     }
@@ -115,6 +116,14 @@ TEST_F(ZipTest, ADamagedArchiveChangesNothing)
         writeFile(archive, bytes);
         expectRefusedWithoutATrace();
     }
+}
+
+TEST_F(ZipTest, EntriesThatWouldPassTheLimitFailTheWholeArchive)
+{
+    pack({"kept", "fresh", "last"}); // three bytes each
+    expectRefusedWithoutATrace(8);
+
+    EXPECT_TRUE(extract({}, 9).ok());
 }
 
 TEST_F(ZipTest, AnOwnerThatHasGoneIsNotCalled)

@@ -18,6 +18,7 @@ public:
     int waitForExit();
 
     void terminate() { m_process.terminate(); }
+    qint64 processId() const { return m_process.processId(); }
     /// All that it has printed so far.
     QByteArray output();
 

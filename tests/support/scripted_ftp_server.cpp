@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <thread>
 
 namespace vendora {
 
@@ -80,6 +81,7 @@ private:
     bool transfer(const QString& word, const QString& path)
     {
         const bool isDownload = word == u"retr";
+        m_path = path;
         QFile file(path);
         // A file is only created once the transfer has been agreed to.
         if (isDownload ? !file.open(QIODevice::ReadOnly) : !QFileInfo(path).dir().exists()) {
@@ -100,7 +102,7 @@ private:
     {
         Peer data(m_passive.accept(), m_control.stopping());
         data.send(file.read(file.size() / 2));
-        if (!say(FtpStep::Data, {})) {
+        if (!say(FtpStep::Data, {}, &data)) {
             return false;
         }
         data.send(file.readAll());
@@ -112,7 +114,7 @@ private:
         Peer data(m_passive.accept(), m_control.stopping());
         const QByteArray start = data.receive();
         file.write(start.first(start.size() / 2));
-        if (!say(FtpStep::Data, {})) {
+        if (!say(FtpStep::Data, {}, &data)) {
             return false;
         }
         file.write(start.sliced(start.size() / 2));
@@ -121,22 +123,35 @@ private:
         return true;
     }
 
-    /// Sends the `usual` reply, if there is one, unless a quirk takes its place.
-    bool say(FtpStep step, const QByteArray& usual)
+    /// Sends the `usual` reply, if there is one, unless a quirk takes its place. A quirk speaks on
+    /// `peer`, by default the control connection.
+    bool say(FtpStep step, const QByteArray& usual, Peer* peer = nullptr)
     {
-        const auto quirk = std::ranges::find(m_quirks, step, &FtpQuirk::step);
+        Peer& speaker = peer != nullptr ? *peer : m_control;
+        const auto quirk = std::ranges::find_if(m_quirks, [&](const FtpQuirk& candidate) {
+            return candidate.step == step &&
+                   (candidate.file.isEmpty() || m_path.endsWith(candidate.file));
+        });
         if (quirk == m_quirks.end()) {
             return usual.isEmpty() || m_control.send(usual + "\r\n");
         }
         switch (quirk->kind) {
         case FtpQuirk::Kind::Reply:
-            return m_control.send(quirk->bytes);
+            return speaker.send(quirk->bytes);
         case FtpQuirk::Kind::Endless:
-            while (m_control.send(quirk->bytes)) {
+            while (speaker.send(quirk->bytes)) {
+            }
+            break;
+        case FtpQuirk::Kind::Trickle:
+            for (const char byte : quirk->bytes) {
+                if (!speaker.send(QByteArray(1, byte)) || speaker.stopping()) {
+                    break;
+                }
+                std::this_thread::sleep_for(quirk->pause);
             }
             break;
         case FtpQuirk::Kind::Silence:
-            m_control.staySilent();
+            speaker.staySilent();
             break;
         case FtpQuirk::Kind::Cut:
             break;
@@ -147,6 +162,7 @@ private:
     ScriptedFtpServer& m_server;
     Peer& m_control;
     std::vector<FtpQuirk> m_quirks;
+    QString m_path; ///< of the transfer under way
     Listener m_passive;
 };
 

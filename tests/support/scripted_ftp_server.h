@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -24,7 +25,8 @@ enum class FtpStep {
     Type,
     Pasv,
     Transfer,   ///< "stor", "appe" or "retr"
-    Data,       ///< halfway through a download, or through the first bytes of an upload
+    Data,       ///< halfway through a download, or through the first bytes of an upload; its quirk
+                ///< speaks on the data connection
     Completion, ///< an upload has been stored whole by now
     Quit,
 };
@@ -41,12 +43,15 @@ struct FtpQuirk {
         Silence, ///< says nothing more
         Reply,   ///< sends `bytes` and goes on
         Endless, ///< sends `bytes` over and over
+        Trickle, ///< sends `bytes` one at a time, `pause` apart, and then cuts
     };
 
     FtpStep step = FtpStep::Greeting;
     Kind kind = Kind::Cut;
     QByteArray bytes;
     std::optional<int> session; ///< counted from 0 since the server started; by default every one
+    QString file;               ///< when set, only for transfers of a path that ends so
+    std::chrono::milliseconds pause{0};
 };
 
 /// An FTP server that serves a folder to any login, and misbehaves on demand.

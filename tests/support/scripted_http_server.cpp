@@ -2,6 +2,8 @@
 
 #include "platform/literals.h"
 
+#include <thread>
+
 namespace vendora {
 
 QByteArray httpAnswer(int status, const QByteArray& body, const QByteArray& headers)
@@ -29,6 +31,20 @@ void ScriptedHttpServer::stall(const QByteArray& path, const QByteArray& bytes)
     m_scripts[path] = {.bytes = bytes, .stalls = true};
 }
 
+void ScriptedHttpServer::flood(const QByteArray& path, const QByteArray& head,
+                               const QByteArray& chunk)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_scripts[path] = {.bytes = head, .flood = chunk};
+}
+
+void ScriptedHttpServer::trickle(const QByteArray& path, const QByteArray& bytes,
+                                 std::chrono::milliseconds pause)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_scripts[path] = {.bytes = bytes, .pause = pause};
+}
+
 QList<QByteArray> ScriptedHttpServer::requests() const
 {
     const std::scoped_lock lock(m_mutex);
@@ -54,7 +70,18 @@ void ScriptedHttpServer::serve(Peer& client)
                                                 {.bytes = httpAnswer(404, "Not found")}));
     lock.unlock();
 
+    if (script.pause.count() > 0) {
+        for (const char byte : script.bytes) {
+            if (!client.send(QByteArray(1, byte)) || client.stopping()) {
+                return;
+            }
+            std::this_thread::sleep_for(script.pause);
+        }
+        return;
+    }
     client.send(script.bytes);
+    while (!script.flood.isEmpty() && !client.stopping() && client.send(script.flood)) {
+    }
     if (script.stalls) {
         client.staySilent();
     }

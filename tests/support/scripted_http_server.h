@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QUrl>
 
+#include <chrono>
 #include <mutex>
 
 namespace vendora {
@@ -26,6 +27,11 @@ public:
     /// Sends these bytes for `path`, if any, and then nothing until the client gives up.
     void stall(const QByteArray& path, const QByteArray& bytes = {});
 
+    /// Sends `head` for `path`, and then `chunk` over and over until the client gives up.
+    void flood(const QByteArray& path, const QByteArray& head, const QByteArray& chunk);
+    /// Sends these bytes one at a time, `pause` apart, and closes.
+    void trickle(const QByteArray& path, const QByteArray& bytes, std::chrono::milliseconds pause);
+
     /// The request line and headers of each request so far.
     QList<QByteArray> requests() const;
 
@@ -33,6 +39,8 @@ private:
     struct Script {
         QByteArray bytes;
         bool stalls = false;
+        QByteArray flood;                   ///< sent over and over after `bytes`
+        std::chrono::milliseconds pause{0}; ///< between two bytes, when set
     };
 
     void serve(Peer& client);

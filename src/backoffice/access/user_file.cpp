@@ -3,9 +3,6 @@
 #include "backoffice/link/transfers.h"
 #include "core/myapp.h"
 #include "platform/crypto/digest.h"
-#include "platform/files/files.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -13,6 +10,18 @@ namespace vendora {
 namespace {
 
 constexpr qsizetype kDigestLength = 64;
+/// A user code and a digest, or a password, with room to spare.
+constexpr qint64 kMaxUserFileSize = 4096;
+
+/// The last line, split at LF as a final LF starts no new one.
+QString lastLine(const QByteArray& content)
+{
+    QByteArray text = content;
+    if (text.endsWith('\n')) {
+        text.chop(1);
+    }
+    return QString::fromUtf8(text.sliced(text.lastIndexOf('\n') + 1));
+}
 
 } // namespace
 
@@ -52,19 +61,18 @@ UserFileVerdict compareWithUserFile(MyApp& myapp, const QString& user, AccountKi
     if (!isValidUserCode(user)) {
         return UserFileVerdict::Unavailable;
     }
-    const QString copy = myapp.dataPath(u"user.dll"_s);
+    // Checked in memory: the file may hold the password as it is.
+    QByteArray content;
     const QString remote = userFilePath(user, kind);
-    const Transfer transfer = probe == ConnectionProbe::First ? GetFile(myapp, copy, remote)
-                                                              : fetchFile(myapp, copy, remote);
+    const Transfer transfer = probe == ConnectionProbe::First
+                                  ? GetContent(myapp, remote, kMaxUserFileSize, content)
+                                  : fetchContent(myapp, remote, kMaxUserFileSize, content);
     if (!transfer.isDone()) {
         // Only the server can say that there is no such user; a broken link says nothing.
         return transfer.wasRefused() ? UserFileVerdict::Unavailable : UserFileVerdict::Offline;
     }
-    QStringList lines = readLines(copy);
-    QFile::remove(copy);
-
     const bool matches =
-        !lines.isEmpty() && !secret.isEmpty() && lines.last().remove(u' ') == secret;
+        !content.isEmpty() && !secret.isEmpty() && lastLine(content).remove(u' ') == secret;
     return matches ? UserFileVerdict::Match : UserFileVerdict::Mismatch;
 }
 

@@ -65,12 +65,15 @@ qint64 sendAll(QIODevice& source, TcpSocket& data, bool& dataLeft)
     return total;
 }
 
-qint64 receiveAll(TcpSocket& data, QIODevice& sink)
+qint64 receiveAll(TcpSocket& data, QIODevice& sink, qint64 limit)
 {
     qint64 total = 0;
     while (const auto chunk = data.receive()) {
         if (chunk->isEmpty()) {
             return total;
+        }
+        if (chunk->size() > limit - total) {
+            throw Failure{u"The file is larger than %1 bytes"_s.arg(limit)};
         }
         if (sink.write(chunk->data(), chunk->size()) != chunk->size()) {
             throw Failure{sink.errorString()};
@@ -94,6 +97,7 @@ TransferResult runSession(const FtpServer& server, const QString& command,
 
         TcpSocket data(server.timeout);
         connectData(control, server, data);
+        data.requireProgress(kLeastProgress);
         control.command(command, remoteFile);
         const bool completionFollows = control.check({"1xx", "2xx"}).isPreliminary();
         if (server.protection == FtpProtection::ControlAndData) {
@@ -127,10 +131,11 @@ TransferResult put(const FtpServer& server, const QString& command, const QStrin
     return result;
 }
 
-TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink)
+TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink,
+                   qint64 limit)
 {
     return runSession(server, u"retr"_s, remoteFile,
-                      [&](TcpSocket& data) { return receiveAll(data, sink); });
+                      [&](TcpSocket& data) { return receiveAll(data, sink, limit); });
 }
 
 std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& serverHost)

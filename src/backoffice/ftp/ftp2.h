@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 
+#include <limits>
 #include <optional>
 
 /// One whole FTP dialogue per transfer (RFC 959), in passive mode and image type.
@@ -14,8 +15,13 @@ namespace vendora::ftp2 {
 TransferResult put(const FtpServer& server, const QString& command, const QString& remoteFile,
                    QIODevice& source);
 
-/// Writes `remoteFile` into `sink`.
-TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink);
+/// Writes `remoteFile` into `sink`. A file of more than `limit` bytes fails as too large, and a
+/// write that `sink` refuses ends the transfer at once.
+TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink,
+                   qint64 limit = std::numeric_limits<qint64>::max());
+
+/// What a data connection must move in each span of the time-out, in either direction.
+inline constexpr qint64 kLeastProgress = qint64{16} * 1024;
 
 struct Endpoint {
     QString host;

@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <algorithm>
+
 namespace vendora {
 namespace {
 
@@ -46,7 +48,8 @@ TransferResult FtpConnection::append(const QString& localFile, const QString& re
     return send(server, u"appe"_s, QFile(localFile), remoteFile);
 }
 
-TransferResult FtpConnection::download(const QString& remoteFile, const QString& localFile) const
+TransferResult FtpConnection::download(const QString& remoteFile, const QString& localFile,
+                                       qint64 limit) const
 {
     // Unbuffered, so that a full disk fails the write that meets it.
     QFile file(localFile);
@@ -54,7 +57,21 @@ TransferResult FtpConnection::download(const QString& remoteFile, const QString&
         return reported({.error = file.errorString()});
     }
     server.log(u"ftp get "_s + remoteFile);
-    return reported(ftp2::get(server, remoteFile, file));
+    return reported(ftp2::get(server, remoteFile, file, limit));
+}
+
+TransferResult FtpConnection::downloadContent(const QString& remoteFile, qint64 limit,
+                                              QByteArray& content) const
+{
+    content.clear();
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    server.log(u"ftp get "_s + remoteFile);
+    TransferResult result = reported(ftp2::get(server, remoteFile, buffer, limit));
+    if (!result) {
+        content.clear();
+    }
+    return result;
 }
 
 FtpConnection newConnection(MyApp& myapp)
@@ -64,7 +81,8 @@ FtpConnection newConnection(MyApp& myapp)
                      .port = settings.FtpPort.value_or(FtpServer::kDefaultPort),
                      .user = settings.FtpUser,
                      .password = settings.FtpPass,
-                     .trustedRoots = settings.trustedRoots};
+                     .trustedRoots = settings.trustedRoots,
+                     .timeout = std::chrono::seconds(std::max(settings.FtpTimeout, 1))};
     // The exempt host gets neither TLS nor a line in the log.
     if (settings.FtpHost != settings.FtpHostExento) {
         server.log = [&myapp](const QString& line) { CreaLog(myapp, line); };

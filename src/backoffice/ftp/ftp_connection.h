@@ -3,6 +3,8 @@
 #include "backoffice/ftp/ftp_server.h"
 #include "backoffice/ftp/transfer_result.h"
 
+#include <limits>
+
 namespace vendora {
 
 struct MyApp;
@@ -21,8 +23,14 @@ struct FtpConnection {
     TransferResult append(const QString& localFile, const QString& remoteFile) const;
 
     /// Empties the local file and fills it with the remote one. After a failure it holds whatever
-    /// arrived, so only the result says whether it is whole.
-    TransferResult download(const QString& remoteFile, const QString& localFile) const;
+    /// arrived, so only the result says whether it is whole. A remote file of more than `limit`
+    /// bytes fails, and so does the first write that the disk refuses.
+    TransferResult download(const QString& remoteFile, const QString& localFile,
+                            qint64 limit = std::numeric_limits<qint64>::max()) const;
+
+    /// The same into memory, which never holds more than `limit` bytes.
+    TransferResult downloadContent(const QString& remoteFile, qint64 limit,
+                                   QByteArray& content) const;
 
     FtpServer server;
 };

@@ -16,6 +16,8 @@ namespace {
 
 constexpr auto kShortWait = 10s;
 constexpr auto kLongWait = 60s;
+/// A reply is one value, or a few lines.
+constexpr qint64 kMaxReplySize = qint64{1} << 20;
 
 struct Query {
     QString text;
@@ -33,6 +35,8 @@ HttpRequest requestFor(const MyApp& myapp, const Query& query)
                         {"Os", "IOS"},
                         {"response_query", query.text.toUtf8()}},
             .timeout = query.timeout,
+            .deadline = query.timeout,
+            .maxBytes = kMaxReplySize,
             .acceptAnyStatus = true};
 }
 

@@ -25,14 +25,27 @@ Transfer endOffline(MyApp& myapp)
 
 } // namespace
 
-Transfer fetchFile(MyApp& myapp, const QString& localPath, const QString& remotePath)
+Transfer fetchFile(MyApp& myapp, const QString& localPath, const QString& remotePath, qint64 limit)
 {
     const TransferResult result =
-        newConnection(myapp).download(myapp.settings.FtpFolder + remotePath, localPath);
+        newConnection(myapp).download(myapp.settings.FtpFolder + remotePath, localPath, limit);
     if (!result) {
         QFile::remove(localPath);
     }
     return transferOf(result);
+}
+
+Transfer fetchContent(MyApp& myapp, const QString& remotePath, qint64 limit, QByteArray& content)
+{
+    return transferOf(newConnection(myapp).downloadContent(myapp.settings.FtpFolder + remotePath,
+                                                           limit, content));
+}
+
+Transfer GetContent(MyApp& myapp, const QString& remotePath, qint64 limit, QByteArray& content)
+{
+    content.clear();
+    return CheckInternet(myapp) ? fetchContent(myapp, remotePath, limit, content)
+                                : endOffline(myapp);
 }
 
 Transfer sendFile(MyApp& myapp, const QByteArray& content, const QString& localPath,

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
 namespace vendora {
 
 struct MyApp;
@@ -23,8 +25,14 @@ struct Transfer {
     QString failureText() const { return QStringLiteral("Archivo error ") + error; }
 };
 
-/// Downloads without asking first whether there is a connection. A failure leaves no local file.
-Transfer fetchFile(MyApp& myapp, const QString& localPath, const QString& remotePath);
+/// Downloads without asking first whether there is a connection. A failure, a remote file of more
+/// than `limit` bytes and a write that the disk refuses leave no local file.
+Transfer fetchFile(MyApp& myapp, const QString& localPath, const QString& remotePath,
+                   qint64 limit = std::numeric_limits<qint64>::max());
+
+/// The same into `content`, which never holds more than `limit` bytes, and is empty after a
+/// failure.
+Transfer fetchContent(MyApp& myapp, const QString& remotePath, qint64 limit, QByteArray& content);
 
 /// Writes `content` as the working file `localPath`, uploads it without asking first whether there
 /// is a connection, and deletes it. Nothing is sent unless the file has been written whole.
@@ -36,6 +44,9 @@ Transfer sendContent(MyApp& myapp, const QByteArray& content, const QString& rem
 
 /// `fetchFile` for a screen: without a connection it ends as `Offline`, and the busy box goes.
 Transfer GetFile(MyApp& myapp, const QString& localPath, const QString& remotePath);
+
+/// `fetchContent` for a screen: without a connection it ends as `Offline`, and the busy box goes.
+Transfer GetContent(MyApp& myapp, const QString& remotePath, qint64 limit, QByteArray& content);
 
 /// `sendFile` for a screen: without a connection it ends as `Offline`, and the busy box goes.
 Transfer PutFile(MyApp& myapp, const QByteArray& content, const QString& localPath,

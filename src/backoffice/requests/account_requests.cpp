@@ -5,16 +5,13 @@
 #include "core/myapp.h"
 #include "core/screens/parameters.h"
 
-#include <QRegularExpression>
-
 namespace vendora {
 namespace {
 
 /// The format has no escape, so whatever would end a field or the line becomes a blank.
-QByteArray requestLine(QStringList fields)
+QByteArray requestLine(const QStringList& fields)
 {
-    static const QRegularExpression kSeparator(u"\r\n|[;\r\n]"_s);
-    return fields.replaceInStrings(kSeparator, u" "_s).join(u';').toUtf8() + '\n';
+    return requestFields(fields) + '\n';
 }
 
 Transfer sendRequest(MyApp& myapp, const QString& name, const QStringList& fields)

@@ -11,16 +11,22 @@ namespace vendora {
 namespace {
 
 constexpr qsizetype kStampLength = 10;
+/// Only ten digits of each of the first lines count; honest lists stay far below this.
+constexpr qint64 kMaxStampListSize = 4096;
 
+/// The list's lines, split at LF; it is read in memory and never stored.
 std::optional<QStringList> fetchStampList(MyApp& myapp)
 {
-    const QString name = u"fileinfo.dll"_s;
-    const QString copy = myapp.dataPath(name);
-    if (!fetchFile(myapp, copy, publishedFolder(myapp.usuario) + name).isDone()) {
+    QByteArray content;
+    if (!fetchContent(myapp, publishedFolder(myapp.usuario) + u"fileinfo.dll"_s, kMaxStampListSize,
+                      content)
+             .isDone()) {
         return std::nullopt;
     }
-    QStringList lines = readLines(copy);
-    QFile::remove(copy);
+    QStringList lines = QString::fromUtf8(content).split(u'\n');
+    if (lines.last().isEmpty()) {
+        lines.removeLast();
+    }
     return lines;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/files/files.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -63,7 +64,10 @@ private:
 
     bool fetchFrom(const QString& folder)
     {
-        return fetchFile(m_myapp, archivePath(), folder + m_archive.fileName).isDone();
+        const int limit = isSyncArchive() ? m_myapp.settings.maxSyncArchiveMB
+                                          : m_myapp.settings.maxImageArchiveMB;
+        return fetchFile(m_myapp, archivePath(), folder + m_archive.fileName, mebibytes(limit))
+            .isDone();
     }
 
     void extract(Attempt attempt)
@@ -71,12 +75,13 @@ private:
         auto extracted = [self = shared_from_this(), attempt](const Extraction& extraction) {
             self->onExtracted(extraction, attempt);
         };
+        const qint64 limit = mebibytes(m_myapp.settings.maxExtractedMB);
         if (isSyncArchive()) {
             extractZip(archivePath(), m_myapp.directoriCache, &m_myapp.lifetime, extracted,
-                       mayExtract);
+                       mayExtract, limit);
         } else {
             extractZip(archivePath(), m_myapp.dataPath(m_archive.folder), &m_myapp.lifetime,
-                       extracted);
+                       extracted, {}, limit);
         }
     }
 
@@ -85,6 +90,7 @@ private:
         if (extraction.ok()) {
             QFile::remove(archivePath());
             if (isSyncArchive()) {
+                m_extracted = extraction.names;
                 onSyncArchiveExtracted();
             } else {
                 onPicturesExtracted();
@@ -93,6 +99,8 @@ private:
             extract(Attempt::Decrypted);
         } else {
             qCInfo(console) << "Cannot extract" << m_archive.fileName << extraction.error;
+            // It stays due, and is fetched anew next time.
+            QFile::remove(archivePath());
             fetchNext();
         }
     }
@@ -127,8 +135,23 @@ private:
             checkSincro(m_myapp);
         }
         discardPayload();
+        removeUnusedEntries();
         m_myapp.downloads.downloading = false;
         fetchNext();
+    }
+
+    /// What the sync archive brought besides its payload stays only when it is a document's link
+    /// file, so that nothing else can fill the data directory import after import.
+    void removeUnusedEntries()
+    {
+        QSet<QString> linkFiles;
+        m_myapp.dbConn.forEach("SELECT NOMBRE FROM DOCUMENTOSCOMERCIALES", {},
+                               [&](const SqlRow& row) { linkFiles.insert(row.text(0)); });
+        for (const QString& name : std::exchange(m_extracted, {})) {
+            if (!linkFiles.contains(name)) {
+                QFile::remove(m_myapp.dataPath(name));
+            }
+        }
     }
 
     /// What was not imported in its turn must not run later, over newer data or for another user.
@@ -153,6 +176,7 @@ private:
     QString m_user;
     Archive m_archive = kSyncArchive; ///< the one in hand
     qint64 m_stamp = 0;               ///< its time of arrival
+    QStringList m_extracted;          ///< the files that the sync archive has brought
 };
 
 } // namespace

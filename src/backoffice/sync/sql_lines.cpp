@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace vendora {
 namespace {
 
@@ -21,6 +23,7 @@ QByteArray inLocalDialect(QByteArray line)
     return opening.hasMatch() ? line.replace(0, opening.capturedLength(), "DELETE FROM ") : line;
 }
 
+/// A file whose last statement lacks its line end may have been cut short, so none of it runs.
 bool runLines(Database& database, QFile& file)
 {
     Transaction transaction(database);
@@ -28,6 +31,13 @@ bool runLines(Database& database, QFile& file)
         const QByteArray line = file.readLine();
         if (line.isEmpty()) {
             return false;
+        }
+        if (!line.endsWith('\n')) {
+            if (!line.trimmed().isEmpty()) {
+                qCInfo(console) << "The SQL-lines file ends within a line; it is not run";
+                return false;
+            }
+            break;
         }
         runDownloaded(database, inLocalDialect(line));
     }
@@ -74,8 +84,12 @@ void checkSincro(MyApp& myapp)
             QFile::remove(path);
         }
     };
-    myapp.http.download({.url = url, .timeout = 60s}, path, &myapp.lifetime, arrived,
-                        printProgress);
+    const std::chrono::seconds timeout(std::max(myapp.settings.SqlLinesTimeout, 1));
+    myapp.http.download({.url = url,
+                         .timeout = timeout,
+                         .deadline = timeout,
+                         .maxBytes = mebibytes(myapp.settings.maxSqlLinesMB)},
+                        path, &myapp.lifetime, arrived, printProgress);
 }
 
 } // namespace vendora

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vendora {
@@ -23,13 +24,42 @@ QString insertStatement(const QString& form, const char* table,
     return form.arg(QLatin1StringView(table), columns.join(u','), values.join(u','));
 }
 
+bool endsALine(QChar character)
+{
+    constexpr char16_t kLastControl = 0x1f;
+    constexpr char16_t kNextLine = 0x85;
+    const char16_t code = character.unicode();
+    return (code <= kLastControl && code != u'\t') || code == kNextLine ||
+           code == QChar::LineSeparator || code == QChar::ParagraphSeparator;
+}
+
 } // namespace
+
+QString oneLine(const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), endsALine)) {
+        return text;
+    }
+    QString result = text;
+    result.replace(u"\r\n"_s, u" "_s);
+    std::replace_if(result.begin(), result.end(), endsALine, u' ');
+    return result;
+}
 
 QString sqlText(const QString& text)
 {
-    QString escaped = text;
-    escaped.replace(u'\'', u"''"_s).replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ');
+    QString escaped = oneLine(text);
+    escaped.replace(u'\'', u"''"_s);
     return u'\'' + escaped + u'\'';
+}
+
+QByteArray requestFields(const QStringList& fields)
+{
+    QStringList cleaned;
+    for (const QString& field : fields) {
+        cleaned.append(oneLine(field).replace(u';', u' '));
+    }
+    return cleaned.join(u';').toUtf8();
 }
 
 QString sqlNumber(double number)
@@ -45,7 +75,7 @@ QString sqlNumber(const QString& digits)
 
 void Script::add(const QString& statement)
 {
-    m_content += statement.toUtf8() + "\r\n";
+    m_content += oneLine(statement).toUtf8() + "\r\n";
 }
 
 void Script::addInsert(const char* table, const std::vector<Field>& fields)

@@ -2,13 +2,22 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace vendora {
 
-/// A text as the back office reads it: quoted, its quotes doubled and its line breaks made blanks.
+/// `text` with each character that some reader of the back office may take for the end of a line
+/// made one blank: CR LF, CR, LF, NUL and the other controls but TAB, NEL, and the Unicode line
+/// and paragraph separators. Every text that goes into an upload passes through here.
+QString oneLine(const QString& text);
+
+/// A text as the back office reads it: quoted, its quotes doubled and made `oneLine`.
 QString sqlText(const QString& text);
+
+/// A request of one line: the fields made `oneLine`, each ";" in them made a blank, joined by ";".
+QByteArray requestFields(const QStringList& fields);
 
 /// A number in its shortest plain form.
 QString sqlNumber(double number);
@@ -25,6 +34,7 @@ public:
     };
 
     /// Appends a statement, whose values have been made by `sqlText` or `sqlNumber`, and CR LF.
+    /// Whatever in it could end the line is a blank, so that it stays one statement.
     void add(const QString& statement);
 
     /// Appends "INSERT INTO <table> (<columns>) VALUES (<values>)".

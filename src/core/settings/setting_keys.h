@@ -104,6 +104,13 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKey>({
     {"claveTPV", &Settings::claveTPV},
     {"FUCPruebas", &Settings::FUCPruebas},
     {"claveTPVPruebas", &Settings::claveTPVPruebas},
+    {"FtpTimeout", &Settings::FtpTimeout},
+    {"SqlLinesTimeout", &Settings::SqlLinesTimeout},
+    {"maxSyncArchiveMB", &Settings::maxSyncArchiveMB},
+    {"maxImageArchiveMB", &Settings::maxImageArchiveMB},
+    {"maxExtractedMB", &Settings::maxExtractedMB},
+    {"maxSqlLinesMB", &Settings::maxSqlLinesMB},
+    {"maxWebFileMB", &Settings::maxWebFileMB},
 });
 
 } // namespace vendora

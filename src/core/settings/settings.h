@@ -9,6 +9,12 @@ namespace vendora {
 
 enum class CatalogueLayout { List = 1, ImageGrid = 2, Replenishment = 3 };
 
+/// The bytes of a setting given in megabytes.
+constexpr qint64 mebibytes(int count)
+{
+    return qint64{count} * 1024 * 1024;
+}
+
 /// The settings of one wholesaler's edition, named as the keys of its file in `editions/`, which
 /// explains each. `ReadParametros` overrides some from the local database.
 struct Settings {
@@ -112,6 +118,16 @@ struct Settings {
     QString claveTPV; ///< secret
     QString FUCPruebas;
     QString claveTPVPruebas; ///< secret
+
+    // Bounds on what servers send, far above what a catalogue of 100,000 articles needs. A larger
+    // or slower answer fails like a broken one.
+    int FtpTimeout = 60;         ///< seconds of each FTP wait, and of each step of least progress
+    int SqlLinesTimeout = 60;    ///< seconds that fetching the SQL-lines file may take in all
+    int maxSyncArchiveMB = 1024; ///< the downloaded sync archive
+    int maxImageArchiveMB = 512; ///< each downloaded archive of pictures
+    int maxExtractedMB = 4096;   ///< what the entries of one archive make together
+    int maxSqlLinesMB = 256;     ///< the SQL-lines file
+    int maxWebFileMB = 512;      ///< each picture, video or document from the web server
 
     // A few behaviours belong to one wholesaler.
     bool isValdoriaFogones() const { return nomEmpresa == u"Valdoria Fogones"; }

@@ -8,10 +8,12 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QThreadPool>
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -45,11 +47,12 @@ bool isLink(zip_t* archive, zip_uint64_t index)
 /// Unpacks every file into a staging folder, and moves them into place only when all are sound.
 class Extractor {
 public:
-    Extractor(const QString& archive, const QString& folder, EntryFilter accepts)
+    Extractor(const QString& archive, const QString& folder, EntryFilter accepts, qint64 maxBytes)
         : m_archive(archive),
           m_folder(folder),
           m_staging(folder + u"/."_s + QFileInfo(archive).fileName() + u".part"_s),
-          m_accepts(std::move(accepts))
+          m_accepts(std::move(accepts)),
+          m_allowance(maxBytes)
     {
     }
 
@@ -74,6 +77,9 @@ private:
         if (!archive) {
             return fail(m_archive, messageOf(code));
         }
+        QDir().mkpath(m_folder);
+        const QStorageInfo disk(m_folder);
+        m_allowance = std::min(m_allowance, disk.bytesAvailable() - kFreeSpaceReserve);
         const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
         for (zip_uint64_t index = 0; index < count; ++index) {
             if (!stage(archive.get(), index)) {
@@ -101,8 +107,19 @@ private:
         if (!hasFreeWay(name)) {
             return fail(entry, u"a link, a file or a folder is in its way"_s);
         }
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+            return fail(m_archive, QString::fromUtf8(zip_strerror(archive)));
+        }
+        // The declared size is checked first, and what inflates is held to it.
+        const auto size = static_cast<qint64>(stat.size);
+        if (size < 0 || size > m_allowance) {
+            return fail(entry, u"would pass the limit of the archive or fill the disk"_s);
+        }
+        m_allowance -= size;
         m_names.append(name);
-        return unpack(archive, index, *staged);
+        return unpack(archive, index, *staged, size);
     }
 
     /// Whether the file can be put in its place without following a link.
@@ -118,7 +135,7 @@ private:
         return !QFileInfo(m_folder + u'/' + name).isDir();
     }
 
-    bool unpack(zip_t* archive, zip_uint64_t index, const QString& path)
+    bool unpack(zip_t* archive, zip_uint64_t index, const QString& path, qint64 declaredSize)
     {
         const EntryData data(zip_fopen_index(archive, index, 0), &zip_fclose);
         if (!data) {
@@ -133,6 +150,10 @@ private:
         while (const zip_int64_t size = zip_fread(data.get(), m_chunk.data(), kChunkSize)) {
             if (size < 0) {
                 return fail(m_archive, QString::fromUtf8(zip_file_strerror(data.get())));
+            }
+            declaredSize -= size;
+            if (declaredSize < 0) {
+                return fail(path, u"inflates beyond its declared size"_s);
             }
             if (file.write(m_chunk.constData(), size) != size) {
                 return fail(path, file.errorString());
@@ -166,6 +187,7 @@ private:
     QString m_folder;
     QString m_staging;
     EntryFilter m_accepts;
+    qint64 m_allowance; ///< what the entries still to come may make
     QByteArray m_chunk{kChunkSize, Qt::Uninitialized};
     QStringList m_names;
     QString m_error;
@@ -174,7 +196,8 @@ private:
 } // namespace
 
 void extractZip(const QString& archive, const QString& folder, QObject* owner,
-                std::function<void(const Extraction&)> finished, EntryFilter accepts)
+                std::function<void(const Extraction&)> finished, EntryFilter accepts,
+                qint64 maxBytes)
 {
     const auto promise = std::make_shared<QPromise<Extraction>>();
     auto* watcher = new QFutureWatcher<Extraction>(owner);
@@ -185,10 +208,11 @@ void extractZip(const QString& archive, const QString& folder, QObject* owner,
                      });
     watcher->setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, archive, folder, accepts = std::move(accepts)] {
-        promise->addResult(Extractor(archive, folder, accepts).run());
-        promise->finish();
-    });
+    QThreadPool::globalInstance()->start(
+        [promise, archive, folder, accepts = std::move(accepts), maxBytes] {
+            promise->addResult(Extractor(archive, folder, accepts, maxBytes).run());
+            promise->finish();
+        });
 }
 
 } // namespace vendora

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 namespace vendora {
 
@@ -22,10 +23,15 @@ using EntryFilter = std::function<bool(const QString& name)>;
 /// Extracts the zip file `archive` into `folder` in the background, replacing files of the same
 /// name and leaving out those that `accepts`, when given, refuses.
 ///
-/// A damaged archive, a full disk, a link and an entry that leads outside the folder are errors,
-/// and leave the folder's files as they were. `finished` runs on the calling thread, never before
-/// this returns nor after `owner` has been destroyed.
+/// A damaged archive, a full disk, a link, an entry that leads outside the folder, and entries
+/// that would make more than `maxBytes` together or leave less than `kFreeSpaceReserve` free on
+/// the disk are errors, and leave the folder's files as they were. `finished` runs on the calling
+/// thread, never before this returns nor after `owner` has been destroyed.
 void extractZip(const QString& archive, const QString& folder, QObject* owner,
-                std::function<void(const Extraction&)> finished, EntryFilter accepts = {});
+                std::function<void(const Extraction&)> finished, EntryFilter accepts = {},
+                qint64 maxBytes = std::numeric_limits<qint64>::max());
+
+/// What an extraction leaves free on the disk, so that the app can still save a cart.
+inline constexpr qint64 kFreeSpaceReserve = qint64{64} * 1024 * 1024;
 
 } // namespace vendora

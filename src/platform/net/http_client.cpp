@@ -1,6 +1,7 @@
 #include "platform/net/http_client.h"
 
 #include "platform/files/files.h"
+#include "platform/net/tcp_socket.h"
 #include "platform/net/tls.h"
 
 #include <QDir>
@@ -11,13 +12,16 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace vendora {
 namespace {
 
 constexpr qint64 kReadBufferSize = 1 << 20;
+constexpr std::chrono::milliseconds kAbortPoll{100};
 
 bool isSendable(const HttpRequest& request)
 {
@@ -52,17 +56,27 @@ int statusOf(const QNetworkReply& reply)
 }
 
 /// Streams a reply's body to a temporary file, which takes its final name only when it is whole.
+/// A body that grows too long, or a write that the disk refuses, ends the reply at once.
 class BodyWriter {
 public:
-    BodyWriter(QNetworkReply& reply, const QString& path, bool acceptAnyStatus)
-        : m_reply(reply), m_file(path), m_acceptAnyStatus(acceptAnyStatus)
+    BodyWriter(QNetworkReply& reply, const QString& path, const HttpRequest& request,
+               qint64 maxBytes)
+        : m_reply(reply),
+          m_file(path),
+          m_acceptAnyStatus(request.acceptAnyStatus),
+          m_maxBytes(request.maxBytes.value_or(maxBytes))
     {
     }
 
     void takeArrivedData()
     {
         const QByteArray data = m_reply.isOpen() ? m_reply.readAll() : QByteArray();
-        if (!isWanted() || m_failed) {
+        m_received += data.size();
+        if (!isWanted() || m_failed || m_stopped) {
+            return;
+        }
+        if (m_received > m_maxBytes) {
+            stop();
             return;
         }
         // Opened late, so that requests that wait their turn hold no file.
@@ -70,17 +84,39 @@ public:
             QDir().mkpath(QFileInfo(m_file.fileName()).path());
             m_failed = !m_file.open(QIODevice::WriteOnly);
         }
-        m_failed = m_failed || m_file.write(data) != data.size();
+        m_failed = m_failed || m_file.write(data) != data.size() || !m_file.flush();
+        if (m_failed) {
+            discard();
+            m_reply.abort();
+        }
     }
+
+    /// Ends a reply that took too long or made too little progress.
+    void stop()
+    {
+        m_stopped = true;
+        discard();
+        m_reply.abort();
+    }
+
+    /// What has arrived since the last call.
+    qint64 takeProgress() { return m_received - std::exchange(m_counted, m_received); }
 
     DownloadOutcome finish()
     {
-        if (!isComplete()) {
+        if (m_failed) {
+            return DownloadOutcome::NotSaved;
+        }
+        if (m_stopped || !isComplete()) {
+            discard();
             return DownloadOutcome::NetworkError;
         }
         takeArrivedData();
-        return isWanted() && !m_failed && commitWhole(m_file) ? DownloadOutcome::Saved
-                                                              : DownloadOutcome::NotSaved;
+        if (m_failed || m_stopped) {
+            return m_failed ? DownloadOutcome::NotSaved : DownloadOutcome::NetworkError;
+        }
+        return isWanted() && commitWhole(m_file) ? DownloadOutcome::Saved
+                                                 : DownloadOutcome::NotSaved;
     }
 
 private:
@@ -95,11 +131,47 @@ private:
         return m_reply.error() == QNetworkReply::NoError || refused;
     }
 
+    /// Removes the temporary file now rather than when the reply is gone.
+    void discard()
+    {
+        if (m_file.isOpen()) {
+            m_file.cancelWriting();
+            m_file.commit();
+        }
+    }
+
     QNetworkReply& m_reply;
     QSaveFile m_file;
     bool m_acceptAnyStatus;
+    qint64 m_maxBytes;
+    qint64 m_received = 0;
+    qint64 m_counted = 0;
     bool m_failed = false;
+    bool m_stopped = false;
 };
+
+/// Holds the reply to the request's deadline and, once the server has answered, to the least
+/// progress in each span of its time-out.
+void bound(QNetworkReply* reply, const std::shared_ptr<BodyWriter>& writer,
+           const HttpRequest& request)
+{
+    if (request.deadline) {
+        QTimer::singleShot(*request.deadline, reply, [writer] { writer->stop(); });
+    }
+    auto* progress = new QTimer(reply);
+    progress->setInterval(request.timeout);
+    QObject::connect(progress, &QTimer::timeout, reply, [writer] {
+        if (writer->takeProgress() < kLeastProgress) {
+            writer->stop();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, progress, [progress, writer] {
+        if (!progress->isActive()) {
+            writer->takeProgress();
+            progress->start();
+        }
+    });
+}
 
 /// Runs an event loop until the head of an answer has come, or the request has failed.
 bool awaitAnswer(QNetworkRequest request)
@@ -111,6 +183,15 @@ bool awaitAnswer(QNetworkRequest request)
     const QNetworkReply* reply = manager.get(request);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The time-out bounds the whole wait, and the app's end cuts it short.
+    QTimer::singleShot(request.transferTimeout(), &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (TcpSocket::isAborted()) {
+            loop.quit();
+        }
+    });
+    poll.start(kAbortPoll);
     loop.exec();
     return statusOf(*reply) != 0;
 }
@@ -127,11 +208,13 @@ struct HttpClient::Private {
     }
 
     QString trustedRoots;
+    qint64 maxBytes = 0;
     std::unique_ptr<QNetworkAccessManager> lazyManager;
 };
 
-HttpClient::HttpClient(QString trustedRoots)
-    : m_private(std::make_unique<Private>(Private{.trustedRoots = std::move(trustedRoots)}))
+HttpClient::HttpClient(QString trustedRoots, qint64 maxBytes)
+    : m_private(std::make_unique<Private>(
+          Private{.trustedRoots = std::move(trustedRoots), .maxBytes = maxBytes}))
 {
 }
 
@@ -155,7 +238,8 @@ void HttpClient::download(const HttpRequest& request, const QString& path, QObje
 
     QNetworkReply* reply = manager.get(networkRequest(request, m_private->trustedRoots));
     reply->setReadBufferSize(kReadBufferSize);
-    const auto writer = std::make_shared<BodyWriter>(*reply, path, request.acceptAnyStatus);
+    const auto writer = std::make_shared<BodyWriter>(*reply, path, request, m_private->maxBytes);
+    bound(reply, writer, request);
     QObject::connect(reply, &QNetworkReply::readyRead, reply,
                      [writer] { writer->takeArrivedData(); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, writer, report] {

@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace vendora {
 
@@ -14,16 +16,25 @@ struct HttpRequest {
     QUrl url;
     /// A request fails unsent when one of these holds a line break or a NUL.
     QList<std::pair<QByteArray, QByteArray>> headers;
-    /// How long the server may stay silent.
+    /// How long the server may stay silent; once it has answered, the body must also grow by
+    /// `kLeastProgress` bytes in each such span.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// How long the whole request may take, when that is bounded.
+    std::optional<std::chrono::milliseconds> deadline;
+    /// A longer body fails the request as soon as it passes this; the client's own limit when
+    /// unset.
+    std::optional<qint64> maxBytes;
     /// Whether the body of an answer outside 2xx is stored too.
     bool acceptAnyStatus = false;
 };
 
+/// What a body must grow by in each span of the time-out.
+inline constexpr qint64 kLeastProgress = qint64{16} * 1024;
+
 enum class DownloadOutcome {
     Saved,        ///< the complete body has replaced the file
     NotSaved,     ///< the server refused, or the file could not be written; the old file stays
-    NetworkError, ///< no answer, or one that broke off; the old file stays
+    NetworkError, ///< no answer, one that broke off, was too slow or too long; the old file stays
 };
 
 /// HTTP GET.
@@ -34,7 +45,9 @@ public:
     using Progress = std::function<void(qint64 received, qint64 total)>;
 
     /// `trustedRoots` names a PEM file that replaces the system's certificate roots.
-    explicit HttpClient(QString trustedRoots = {});
+    /// `maxBytes` bounds the body of a request that sets no bound of its own.
+    explicit HttpClient(QString trustedRoots = {},
+                        qint64 maxBytes = std::numeric_limits<qint64>::max());
     ~HttpClient();
     Q_DISABLE_COPY_MOVE(HttpClient)
 

@@ -6,6 +6,8 @@
 #include <QNetworkProxy>
 #include <QSslCipher>
 
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace vendora {
@@ -14,10 +16,34 @@ namespace {
 constexpr qsizetype kChunkSize = qsizetype{256} * 1024;
 constexpr int kHighestPort = 65535;
 
+/// How often a wait looks whether the app is ending.
+constexpr qint64 kWaitSliceMs = 100;
+
 const QString kClosed = u"The remote host closed the connection"_s;
 const QString kTimedOut = u"Network operation timed out"_s;
+const QString kAborted = u"The app is ending"_s;
+
+std::atomic<bool> g_aborted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 } // namespace
+
+void TcpSocket::abortAll() noexcept
+{
+    g_aborted.store(true, std::memory_order_relaxed);
+}
+
+bool TcpSocket::isAborted() noexcept
+{
+    return g_aborted.load(std::memory_order_relaxed);
+}
+
+void TcpSocket::requireProgress(qint64 bytes)
+{
+    m_leastProgress = bytes;
+    m_spanBytes = 0;
+    m_spanEnd = QDeadlineTimer(m_timeout);
+}
 
 TcpSocket::TcpSocket(std::chrono::milliseconds timeout) : m_timeout(timeout)
 {
@@ -40,9 +66,13 @@ bool TcpSocket::connect(const QString& host, int port)
     if (port < 1 || port > kHighestPort) {
         return fail(u"Invalid port %1"_s.arg(port));
     }
+    if (isAborted()) {
+        return fail(kAborted);
+    }
     m_socket.connectToHost(host, static_cast<quint16>(port));
-    if (!m_socket.waitForConnected(timeoutMs())) {
-        return fail(m_socket.errorString());
+    if (!waitFor([this](int ms) { return m_socket.waitForConnected(ms); },
+                 QDeadlineTimer(m_timeout))) {
+        return false;
     }
     m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     return true;
@@ -77,9 +107,12 @@ bool TcpSocket::handshake()
     const QObject scope;
     QObject::connect(&m_socket, &QSslSocket::encrypted, &scope, [&] { encrypted = true; });
     m_socket.startClientEncryption();
-    m_socket.waitForEncrypted(timeoutMs());
+    const bool waited = waitFor([this](int ms) { return m_socket.waitForEncrypted(ms); },
+                                QDeadlineTimer(m_timeout));
     if (!encrypted) {
-        fail(m_socket.errorString());
+        if (waited || !isAborted()) {
+            fail(m_socket.errorString());
+        }
         m_socket.abort();
         m_unread.clear();
     }
@@ -99,10 +132,17 @@ bool TcpSocket::send(QByteArrayView data)
     if (m_socket.write(data.data(), data.size()) != data.size()) {
         return fail(m_socket.errorString());
     }
-    while (m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite() > 0) {
-        if (!m_socket.waitForBytesWritten(timeoutMs())) {
-            return fail(m_socket.errorString());
+    const auto pending = [this] {
+        return m_socket.bytesToWrite() + m_socket.encryptedBytesToWrite();
+    };
+    for (qint64 before = pending(); before > 0;) {
+        if (!waitFor([this](int ms) { return m_socket.waitForBytesWritten(ms); },
+                     progressDeadline())) {
+            return false;
         }
+        const qint64 after = pending();
+        countProgress(before - after);
+        before = after;
     }
     return true;
 }
@@ -110,9 +150,14 @@ bool TcpSocket::send(QByteArrayView data)
 std::optional<QByteArrayView> TcpSocket::receive()
 {
     if (m_unread.isEmpty()) {
-        return readChunk(QDeadlineTimer(m_timeout));
+        const auto chunk = readChunk(progressDeadline());
+        if (chunk) {
+            countProgress(chunk->size());
+        }
+        return chunk;
     }
     m_chunk = std::exchange(m_unread, {});
+    countProgress(m_chunk.size());
     return m_chunk;
 }
 
@@ -143,20 +188,16 @@ void TcpSocket::close()
 {
     m_socket.disconnectFromHost();
     if (m_socket.state() != QAbstractSocket::UnconnectedState) {
-        m_socket.waitForDisconnected(timeoutMs());
+        waitFor([this](int ms) { return m_socket.waitForDisconnected(ms); },
+                QDeadlineTimer(m_timeout));
     }
 }
 
 std::optional<QByteArrayView> TcpSocket::readChunk(QDeadlineTimer deadline)
 {
     while (!m_peerClosed && m_socket.bytesAvailable() == 0) {
-        if (deadline.hasExpired()) {
-            fail(kTimedOut);
-            return std::nullopt;
-        }
-        if (!m_socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())) &&
+        if (!waitFor([this](int ms) { return m_socket.waitForReadyRead(ms); }, deadline) &&
             !m_peerClosed) {
-            fail(m_socket.errorString());
             return std::nullopt;
         }
     }
@@ -171,6 +212,44 @@ std::optional<QByteArrayView> TcpSocket::readChunk(QDeadlineTimer deadline)
         return std::nullopt;
     }
     return QByteArrayView(m_chunk).first(size);
+}
+
+bool TcpSocket::waitFor(const std::function<bool(int)>& wait, QDeadlineTimer deadline)
+{
+    for (;;) {
+        if (isAborted()) {
+            return fail(kAborted);
+        }
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining == 0) {
+            return fail(kTimedOut);
+        }
+        if (wait(static_cast<int>(remaining < 0 ? kWaitSliceMs
+                                                : std::min(remaining, kWaitSliceMs)))) {
+            return true;
+        }
+        if (m_socket.error() != QAbstractSocket::SocketTimeoutError ||
+            m_socket.state() == QAbstractSocket::UnconnectedState) {
+            return fail(m_socket.errorString());
+        }
+    }
+}
+
+QDeadlineTimer TcpSocket::progressDeadline() const
+{
+    return m_leastProgress > 0 ? m_spanEnd : QDeadlineTimer(m_timeout);
+}
+
+void TcpSocket::countProgress(qint64 bytes)
+{
+    if (m_leastProgress == 0) {
+        return;
+    }
+    m_spanBytes += bytes;
+    if (m_spanBytes >= m_leastProgress) {
+        m_spanBytes = 0;
+        m_spanEnd = QDeadlineTimer(m_timeout);
+    }
 }
 
 /// A TLS peer may keep the connection open until its notice of closing is answered, and Qt would

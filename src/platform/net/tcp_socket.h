@@ -4,6 +4,7 @@
 #include <QSslSocket>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace vendora {
@@ -24,7 +25,16 @@ public:
     ~TcpSocket();
     Q_DISABLE_COPY_MOVE(TcpSocket)
 
+    /// Makes every wait of every socket, now and from now on, fail at once, so that a blocked
+    /// thread returns to its event loop. Safe to call from a signal handler.
+    static void abortAll() noexcept;
+    static bool isAborted() noexcept;
+
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+
+    /// From now on `send` and `receive` also fail as timed out when fewer than `bytes` have moved
+    /// within a span of the time-out, so that a peer that trickles cannot hold the caller for long.
+    void requireProgress(qint64 bytes);
 
     [[nodiscard]] bool connect(const QString& host, int port);
 
@@ -50,15 +60,22 @@ public:
 
 private:
     std::optional<QByteArrayView> readChunk(QDeadlineTimer deadline);
+    /// Waits in short slices, so that `abortAll` is noticed.
+    bool waitFor(const std::function<bool(int)>& wait, QDeadlineTimer deadline);
+    /// The end of the present span of least progress, or of the time-out when there is none.
+    QDeadlineTimer progressDeadline() const;
+    void countProgress(qint64 bytes);
     void onPeerClosed();
     bool fail(const QString& message);
-    int timeoutMs() const { return static_cast<int>(m_timeout.count()); }
 
     std::chrono::milliseconds m_timeout;
     QByteArray m_chunk;  ///< what `receive` last handed out
     QByteArray m_unread; ///< taken from the socket, not yet handed out
     QString m_error;
     bool m_peerClosed = false;
+    qint64 m_leastProgress = 0; ///< per span of the time-out; 0 for none
+    qint64 m_spanBytes = 0;
+    QDeadlineTimer m_spanEnd;
     QSslSocket m_socket;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/literals.h"
+#include "platform/net/tcp_socket.h"
 #include "platform/services/mail_message.h"
 
 #include <QCoreApplication>
@@ -88,12 +89,16 @@ void DesktopServices::quit()
 
 void quitOnTerminationSignals()
 {
-    // A signal handler may do next to nothing, so it only wakes the event loop.
+    // A signal handler may do next to nothing, so it only wakes the event loop, and cuts short a
+    // transfer that blocks the thread, which then returns to that loop.
     static const int wakeUp = eventfd(0, EFD_CLOEXEC);
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
     for (const int number : {SIGTERM, SIGINT}) {
-        std::signal(number, [](int) { eventfd_write(wakeUp, 1); });
+        std::signal(number, [](int) {
+            TcpSocket::abortAll();
+            eventfd_write(wakeUp, 1);
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "backoffice/ftp/ftp_connection.h"
 #include "backoffice/link/connectivity.h"
+#include "backoffice/uploads/script.h"
 #include "core/helpers/dates.h"
 #include "core/screens/busy_work.h"
 #include "platform/files/files.h"
@@ -19,12 +20,13 @@ void sendRequest(MyApp& myapp)
         return;
     }
     const Settings& settings = myapp.settings;
-    const QString request = u"%1;NEWSLETTER;%2"_s.arg(settings.emailNewsLetter, myapp.usuario);
+    const QByteArray request =
+        requestFields({settings.emailNewsLetter, u"NEWSLETTER"_s, myapp.usuario});
     const QString stamp = localStamp(myapp.platform.clock);
     const QString local = myapp.dataPath(u"Tmp/mail_%1%2.dll"_s.arg(myapp.usuario, stamp));
     const QString remote =
         u"%1actions/mail_%2_%3.dll"_s.arg(settings.FtpFolder, stamp, myapp.usuario);
-    if (writeFile(local, request.toUtf8()) && newConnection(myapp).upload(local, remote)) {
+    if (writeFile(local, request) && newConnection(myapp).upload(local, remote)) {
         myapp.ui.alert({kTitle, u"Su solicitud ha sido procesada"_s});
     }
 }

@@ -1,0 +1,380 @@
+#include "platform/files/files.h"
+#include "platform/literals.h"
+#include "platform/sql/database.h"
+#include "support/app_process.h"
+#include "support/scripted_ftp_server.h"
+#include "support/scripted_http_server.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+namespace vendora {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr qint64 kMegabyte = qint64{1} << 20;
+/// Each test below lowers the bounds of what servers send to this many megabytes.
+constexpr int kScaledLimit = 1;
+const QByteArray kDueSyncOnly = "9999999999\n0\n0\n0\n0\n";
+const QByteArray kSqlLinesPath = "/users//BrelvantaPC.dll";
+const QString kSyncArchive = u"VendoraMercado/VENDORA2.zip"_s;
+
+qint64 folderSize(const QString& folder)
+{
+    qint64 size = 0;
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        size += files.nextFileInfo().size();
+    }
+    return size;
+}
+
+/// The peak of the process's resident memory, in bytes.
+qint64 peakMemory(qint64 pid)
+{
+    const QByteArray status = readFile(u"/proc/%1/status"_s.arg(pid)).value_or(QByteArray());
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
+    return 0;
+}
+
+/// A deflated zip holding one entry, `name`, of `content` repeated `times`.
+QByteArray zipOf(const QString& name, const QByteArray& content, qint64 times = 1)
+{
+    QProcess python;
+    python.start(u"python3"_s,
+                 {u"-c"_s,
+                  u"import io,sys,zipfile\n"
+                  "b=io.BytesIO()\n"
+                  "with zipfile.ZipFile(b,'w',zipfile.ZIP_DEFLATED) as z:\n"
+                  " with z.open(sys.argv[1],'w',force_zip64=True) as f:\n"
+                  "  for _ in range(int(sys.argv[2])): f.write(sys.argv[3].encode())\n"
+                  "sys.stdout.buffer.write(b.getvalue())"_s,
+                  name, QString::number(times), QString::fromUtf8(content)});
+    python.waitForFinished();
+    return python.readAllStandardOutput();
+}
+
+/// The servers of the back office, serving a copy of the sample's files, and misbehaving as a
+/// case asks.
+struct Servers {
+    explicit Servers(const QString& folder) : ftp(folder) {}
+
+    QByteArray config() const
+    {
+        return u"FtpHost = \"localhost\"\nFtpHostExento = \"localhost\"\nFtpPort = %1\n"
+               "FtpFolder = \"VendoraMercado/\"\nURL = \"%2/\"\nurlCheckInternet = \"%2/\"\n"
+               "HostKvController = \"\"\n"_s.arg(ftp.port())
+                   .arg(http.url())
+                   .toUtf8();
+    }
+
+    ScriptedFtpServer ftp;
+    ScriptedHttpServer http;
+};
+
+/// One hostile answer, and what the app may spend on it.
+struct HostileCase {
+    const char* name;
+    std::function<void(Servers&, const QString& served, const QString& home)> misbehave;
+    QByteArray awaited;     ///< what the app prints once it has dealt with the answer
+    QString awaitedCommand; ///< or the start of what the FTP server receives then
+    bool archiveStaysDue;   ///< whether the sync archive must still be due afterwards
+    std::chrono::seconds mostTime;
+    qint64 mostDiskGrowth;         ///< over the prepared home, at any moment
+    bool terminatesMidway = false; ///< SIGTERM while the transfer goes on
+    int ftpTimeout = 2;            ///< seconds
+    QByteArray moreConfig;
+    std::function<void(const QString& served)> check = [](const QString&) {};
+};
+
+/// Each statement of each upload of the folder, as a reader that ends a line at any of these
+/// characters would see them.
+QStringList uploadedStatements(const QString& folder)
+{
+    static const QRegularExpression kLineEnd(u"[\\x00-\\x08\\x0a-\\x1f\\x85\\x{2028}\\x{2029}]"_s);
+    QStringList statements;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+        statements += QString::fromUtf8(readFile(file.filePath()).value_or(QByteArray()))
+                          .split(kLineEnd, Qt::SkipEmptyParts);
+    }
+    return statements;
+}
+
+void PrintTo(const HostileCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+const HostileCase kCases[] = {
+    {.name = "CraftedTextsInStatistics",
+     .misbehave =
+         [](Servers&, const QString&, const QString& home) {
+             Database database;
+             database.open(home + u"/temporary/database/tramalux.sqlite"_s);
+             database.execute(
+                 "INSERT INTO USER_STATS (SESSION, FECHA, HORA, ARTICULO, USUARIO, "
+                 "TIPO, CODIGO) VALUES (1, '', '', ?, '', 'A', ?)",
+                 {u"x');\rDELETE FROM CAPVENTA\r--"_s, u"y\u2028DELETE FROM LINVENTA\u0085\v\f"_s});
+         },
+     .awaitedCommand = u"stor VendoraMercado/actions/sessions_"_s,
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .moreConfig = "nomEmpresa = \"Mercado Norte\"\n",
+     .check =
+         [](const QString& served) {
+             const QStringList statements =
+                 uploadedStatements(served + u"/VendoraMercado/actions"_s);
+             ASSERT_FALSE(statements.isEmpty());
+             static const QRegularExpression kOwn(
+                 u"^(INSERT INTO |DELETE FROM (CAP)?FAVORITOS WHERE USUARIO=)"_s);
+             for (const QString& statement : statements) {
+                 EXPECT_TRUE(statement.contains(kOwn)) << statement.toStdString();
+             }
+         }},
+    {.name = "StampListOf100MB",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.ftp.setQuirks({{.step = FtpStep::Data,
+                                     .kind = FtpQuirk::Kind::Endless,
+                                     .bytes = QByteArray(64 * 1024, '1'),
+                                     .file = u"fileinfo.dll"_s}});
+         },
+     .awaited = "FTP: The file is larger than 4096 bytes",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "EndlessFtpArchive",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.ftp.setQuirks({{.step = FtpStep::Data,
+                                     .kind = FtpQuirk::Kind::Endless,
+                                     .bytes = QByteArray(64 * 1024, 'Z'),
+                                     .file = u"VENDORA2.zip"_s}});
+         },
+     .awaited = "FTP: The file is larger than 1048576 bytes",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "FtpArchiveByteByByte",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.ftp.setQuirks({{.step = FtpStep::Data,
+                                     .kind = FtpQuirk::Kind::Trickle,
+                                     .bytes = QByteArray(1000, 'Z'),
+                                     .file = u"VENDORA2.zip"_s,
+                                     .pause = 200ms}});
+         },
+     .awaited = "FTP: Network operation timed out",
+     .archiveStaysDue = true,
+     .mostTime = 12s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "SigtermDuringATransfer",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.ftp.setQuirks({{.step = FtpStep::Data,
+                                     .kind = FtpQuirk::Kind::Trickle,
+                                     .bytes = QByteArray(1000, 'Z'),
+                                     .file = u"VENDORA2.zip"_s,
+                                     .pause = 200ms}});
+         },
+     .awaitedCommand = u"retr VendoraMercado/VENDORA2.zip"_s,
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .terminatesMidway = true,
+     // Far longer than the wait for the signal's answer.
+     .ftpTimeout = 60},
+    {.name = "EndlessSqlLines",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.flood(kSqlLinesPath, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n",
+                                QByteArray(64 * 1024 - 1, 'x') + '\n');
+         },
+     .awaited = "Network error - download failed",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "ZipBomb",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             // A few kilobytes that inflate to 64 MB.
+             writeFile(served + u'/' + kSyncArchive,
+                       zipOf(u"tramalux.sqlite"_s, QByteArray(1024, '0'), 64 * 1024));
+         },
+     .awaited = "Cannot extract",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "SqlLinesCutByTheClose",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.answer(kSqlLinesPath, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
+                                                "DELETE FROM articles\nINSERT INTO articles (co");
+         },
+     .awaited = "The SQL-lines file ends within a line",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "SqlLinesByteByByte",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.trickle(kSqlLinesPath,
+                                  "HTTP/1.1 200 OK\r\nContent-Length: 21\r\n\r\n"
+                                  "DELETE FROM articles\n",
+                                  100ms);
+         },
+     .awaited = "Network error - download failed",
+     .archiveStaysDue = false,
+     .mostTime = 12s,
+     .mostDiskGrowth = 4 * kMegabyte},
+};
+
+/// Each case starts the real app on a home that has synced once, with the servers' bounds scaled
+/// down to a megabyte and two seconds, and a hostile answer in the second sync.
+class HostileServersTest : public testing::TestWithParam<HostileCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_prepared = new QTemporaryDir;
+        copyFolder(QStringLiteral(VENDORA_SAMPLE_DIR) + u"/ftp"_s, served());
+        Servers servers(served());
+        const QString config = s_prepared->filePath(u"config.toml"_s);
+        writeFile(config, servers.config());
+        AppProcess app({u"--home"_s, home(), u"--config"_s, config});
+        ASSERT_TRUE(app.waitForOutput("savefiledownload 4")) << app.output().toStdString();
+        app.terminate();
+        ASSERT_EQ(app.waitForExit(), 0);
+        s_articles = articles(home());
+        ASSERT_GT(s_articles, 0);
+    }
+
+    static void TearDownTestSuite() { delete s_prepared; }
+
+    static QString served() { return s_prepared->filePath(u"served"_s); }
+    static QString home() { return s_prepared->filePath(u"home"_s); }
+
+    static void copyFolder(const QString& from, const QString& to)
+    {
+        ASSERT_EQ(QProcess::execute(u"cp"_s, {u"-a"_s, from, to}), 0);
+    }
+
+    /// The bounds scaled down.
+    static QString writeConfig(const Servers& servers, const QString& folder,
+                               const HostileCase& given)
+    {
+        const QString path = folder + u"/config.toml"_s;
+        const QString bounds = u"FtpTimeout = %2\nSqlLinesTimeout = 2\nmaxSyncArchiveMB = %1\n"
+                               "maxExtractedMB = %1\nmaxSqlLinesMB = %1\nmaxWebFileMB = %1\n"_s;
+        writeFile(path, servers.config() + given.moreConfig +
+                            bounds.arg(kScaledLimit).arg(given.ftpTimeout).toUtf8());
+        return path;
+    }
+
+    static qint64 articles(const QString& home)
+    {
+        Database database;
+        if (!database.open(home + u"/temporary/database/tramalux.sqlite"_s) ||
+            database.value("PRAGMA integrity_check").toText() != u"ok") {
+            return -1;
+        }
+        return database.value("SELECT count(*) FROM articles").toInteger();
+    }
+
+    static QByteArray syncStamp(const QString& home)
+    {
+        return readFile(home + u"/temporary/devicefileinfo.txt"_s).value_or(QByteArray());
+    }
+
+    inline static QTemporaryDir* s_prepared = nullptr;
+    inline static qint64 s_articles = 0;
+};
+
+TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
+{
+    const HostileCase& given = GetParam();
+    const QTemporaryDir folder;
+    const QString servedCopy = folder.filePath(u"served"_s);
+    const QString homeCopy = folder.filePath(u"home"_s);
+    copyFolder(served(), servedCopy);
+    copyFolder(home(), homeCopy);
+    writeFile(servedCopy + u"/VendoraMercado/fileinfo.dll"_s, kDueSyncOnly);
+    // A sync archive that fits the scaled bounds, and after whose import the SQL-lines file is
+    // fetched from the web server.
+    writeFile(servedCopy + u'/' + kSyncArchive, zipOf(u"BrelvantaPC.dll"_s, "SELECT 1\n"));
+    const qint64 homeSize = folderSize(homeCopy);
+    const QByteArray stamp = syncStamp(homeCopy);
+
+    Servers servers(servedCopy);
+    given.misbehave(servers, servedCopy, homeCopy);
+    QElapsedTimer clock;
+    clock.start();
+    AppProcess app(
+        {u"--home"_s, homeCopy, u"--config"_s, writeConfig(servers, folder.path(), given)});
+
+    qint64 mostDisk = 0;
+    const auto awaited = [&] {
+        if (!given.awaitedCommand.isEmpty()) {
+            return std::ranges::any_of(servers.ftp.commands(), [&](const QString& command) {
+                return command.startsWith(given.awaitedCommand, Qt::CaseInsensitive);
+            });
+        }
+        return app.output().contains(given.awaited);
+    };
+    bool arrived = false;
+    while (!(arrived = awaited()) && clock.elapsed() < 30'000) {
+        mostDisk = std::max(mostDisk, folderSize(homeCopy) - homeSize);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(arrived) << app.output().toStdString()
+                         << servers.http.requests().join().toStdString();
+    if (given.terminatesMidway) {
+        QThread::msleep(500); // well into the transfer
+    } else {
+        // Still up, and busy with nothing more.
+        QThread::msleep(300);
+    }
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+    const qint64 memory = peakMemory(app.processId());
+    mostDisk = std::max(mostDisk, folderSize(homeCopy) - homeSize);
+
+    QElapsedTimer ending;
+    ending.start();
+    app.terminate();
+    EXPECT_EQ(app.waitForExit(), 0) << app.output().toStdString();
+    const qint64 endingMs = ending.elapsed();
+
+    std::cout << given.name << ": " << seconds << " s, peak memory " << memory / kMegabyte
+              << " MB, disk at most " << mostDisk / 1024 << " KB over the home, ended in "
+              << endingMs << " ms\n";
+    EXPECT_LT(seconds, static_cast<double>(given.mostTime.count()));
+    EXPECT_LT(memory, 400 * kMegabyte);
+    EXPECT_LT(mostDisk, given.mostDiskGrowth);
+    EXPECT_LT(endingMs, 1000);
+    EXPECT_LT(folderSize(homeCopy) - homeSize, 256 * 1024) << "something hostile stayed";
+    EXPECT_EQ(articles(homeCopy), s_articles);
+    if (given.archiveStaysDue) {
+        EXPECT_EQ(syncStamp(homeCopy), stamp);
+    }
+    given.check(servedCopy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileServersTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vendora
