@@ -29,6 +29,7 @@ const QString kPaidNotSent =
     u"Su pedido está pagado, pero no ha podido ser enviado. Se enviará automáticamente más tarde."_s;
 const QString kPaidFinal = u"Este pedido ya está pagado y no se puede modificar."_s;
 const QString kPaidNotice = u"Pedido pagado, pendiente de envío"_s;
+const QString kNoRoom = u"No hay espacio en el dispositivo para registrar el pago."_s;
 
 /// The second sample edition, with eight of the oil in the cart: 88.00 with VAT.
 class PaymentTest : public AppTest {
@@ -424,12 +425,10 @@ TEST_F(PaymentTest, AnUndeliveredReceiptPaymentIsSentLaterAndNeverOfferedAgain)
     EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
 }
 
-TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingCanBeWritten)
+TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingMoreCanBeWritten)
 {
-    // Neither the outbox nor the removal of the receipt can be written.
-    const QString outbox = myapp().platform.folders.documents + "/undelivered";
-    QDir(outbox).removeRecursively();
-    ASSERT_TRUE(writeFile(outbox, "in the way"));
+    // The record of the payment is written before the page opens; after that, not even the
+    // removal of the receipt can be.
     sql("CREATE TEMP TRIGGER full BEFORE DELETE ON CapCobros "
         "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
     backOffice.refuseUploads();
@@ -442,15 +441,42 @@ TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingCanBeWritten)
     ReadCobros(myapp());
     EXPECT_FALSE(sees(kInvoice));
 
-    // As soon as there is room, the payment goes to the outbox and out.
-    QFile::remove(outbox);
     sql("DROP TRIGGER full");
-    ReadCobros(myapp());
-    EXPECT_THAT(QDir(outbox).entryList({"*.json"}), SizeIs(1));
     backOffice.refuseUploads(false);
     logIn();
     EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
     EXPECT_THAT(charges(), SizeIs(1));
+}
+
+/// The device cannot record the payment of an order or of a receipt: no card page opens.
+TEST_F(PaymentTest, NoCardPageOpensWithoutRoomToRecordThePayment)
+{
+    const QString outbox = myapp().platform.folders.documents + "/undelivered";
+    QDir(outbox).removeRecursively();
+    ASSERT_TRUE(writeFile(outbox, "in the way"));
+    const auto expectNoRoom = [&](auto screen) {
+        answer("Pago TPV", kNoRoom, "OK");
+        expectScreen(screen);
+        EXPECT_TRUE(charges().isEmpty());
+    };
+
+    openDelivery();
+    choose("TARJETA");
+    expectNoRoom(routes::pagoPedido);
+    EXPECT_FALSE(myapp().payingOrder);
+    EXPECT_FALSE(myapp().dbCabecera.facturat);
+    tap("RECIBO");
+    tap("CONTINUAR");
+    answer(kCompany, kSent);
+    EXPECT_EQ(sent("facturat"), 0);
+
+    tap("Menú");
+    tap("Mis pagos pendientes");
+    tap(kInvoice);
+    tap("Pagar el recibo");
+    screenshot("no-room-to-record-payment");
+    expectNoRoom(routes::cobros);
+    EXPECT_TRUE(sees(kInvoice));
 }
 
 TEST_F(PaymentTest, ARefusedReceiptPaymentLeavesAPaidOrderPaid)
@@ -462,6 +488,9 @@ TEST_F(PaymentTest, ARefusedReceiptPaymentLeavesAPaidOrderPaid)
     expectScreen(routes::cobros);
     EXPECT_TRUE(sees(kInvoice));
     EXPECT_TRUE(myapp().dbCabecera.facturat);
+    // Nor is anything left of the refused payment's record.
+    EXPECT_THAT(QDir(myapp().platform.folders.documents + "/undelivered").entryList({"*.paying"}),
+                testing::IsEmpty());
 }
 
 TEST_F(PaymentTest, NothingIsChargedForAnAmountOfZeroOrLess)

@@ -8,6 +8,8 @@
 
 #include <dirent.h>
 
+#include <cstdio>
+
 namespace vendora {
 
 std::optional<QString> pathInside(const QString& folder, const QString& name)
@@ -76,6 +78,13 @@ bool fileExists(const QString& name, const QString& folder)
     }
     const QFileInfo file(*path);
     return file.isFile() && file.isReadable();
+}
+
+bool moveOver(const QString& source, const QString& destination)
+{
+    // Unlike QFile::rename, which copies when it cannot rename.
+    return std::rename(QFile::encodeName(source).constData(),
+                       QFile::encodeName(destination).constData()) == 0;
 }
 
 bool copyFile(const QString& source, const QString& destination)
