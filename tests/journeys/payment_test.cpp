@@ -371,6 +371,44 @@ TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
     EXPECT_EQ(sent("facturat"), 0);
 }
 
+TEST_F(PaymentTest, APaidOrderShowsAfterARestartTheDataWithWhichItWasPaid)
+{
+    openDelivery();
+    tap("Ver Direcciones");
+    tap("Terraza / Paseo del Río, 3");
+    expectOverlay(routes::entrega);
+    type("Dirección", "Plaça d'Espanya, 3");
+    type("Observaciones", "Llamar antes");
+    tap("06-03-2026");
+    tap("7");
+    tap("ACEPTAR");
+    expectText("07-03-2026");
+    choose("TARJETA");
+    backOffice.refuseUploads();
+    pressOnGateway(sample::kPayButtonLevel);
+    answer(kCompany, kPaidNotSent);
+    answer("Pago", "Pago realizado", "Continuar");
+
+    logIn();
+    openPaidCart();
+    screenshot("paid-cart-after-restart");
+    expectText("Plaça d'Espanya, 3");
+    expectText("88.00 €");
+    const cabeceraPedido& header = myapp().dbCabecera;
+    EXPECT_EQ(header.observacions, "Llamar antes");
+    EXPECT_EQ(header.fecha_envio, "20260307");
+    const QString town = header.pob_entrega;
+    tap("Plaça d'Espanya, 3");
+    answer("Mi pedido", kPaidFinal);
+
+    backOffice.refuseUploads(false);
+    tap("ENVIAR PEDIDO");
+    answer(kCompany, kSent);
+    EXPECT_EQ(sent("dom_entrega"), "Plaça d'Espanya, 3");
+    EXPECT_EQ(sent("pob_entrega"), town);
+    expectDeliveredAsCharged();
+}
+
 TEST_F(PaymentTest, TheBackKeyNeverLeadsFromTheCartPastItsChecksToThePaymentMethod)
 {
     openDelivery();

@@ -221,6 +221,13 @@ void confirmOrderPayment(MyApp& myapp, const QString& record, const QString& amo
     }
 }
 
+void restoreHeldOrder(MyApp& myapp)
+{
+    if (const auto kept = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario)) {
+        readSentHeader(kept->script, myapp.dbCabecera);
+    }
+}
+
 void resendOrders(MyApp& myapp)
 {
     for (const UndeliveredOrder& order : undeliveredOrders(myapp)) {

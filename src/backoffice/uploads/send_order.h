@@ -34,6 +34,10 @@ std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount);
 /// any room on the device. An order paid without a record is kept as `keepPaidOrder` does.
 void confirmOrderPayment(MyApp& myapp, const QString& record, const QString& amount);
 
+/// Once the cart has been read: the delivery data, remarks and terms of an order that is held are
+/// those that its kept script carries, as it was sent or paid.
+void restoreHeldOrder(MyApp& myapp);
+
 /// Delivers the orders that wait in the device's outbox, but for one of the open cart that is not
 /// paid, which waits for its customer to send it. Quietly.
 void resendOrders(MyApp& myapp);

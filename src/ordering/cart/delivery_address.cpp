@@ -1,6 +1,7 @@
 #include "ordering/cart/delivery_address.h"
 
 #include "core/myapp.h"
+#include "pricing/paid_mark.h"
 
 namespace vendora {
 
@@ -92,7 +93,8 @@ QString nameAt(const std::vector<ListedAddress>& addresses, const QString& stree
 void applyDeliveryDefaults(MyApp& myapp)
 {
     cabeceraPedido& header = myapp.dbCabecera;
-    if (!header.domicili.isEmpty()) {
+    // A held order keeps the data with which it went.
+    if (!header.domicili.isEmpty() || orderHold(myapp) != OrderHold::None) {
         return;
     }
     const Customer& customer = myapp.dbCliente;
