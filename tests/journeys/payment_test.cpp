@@ -213,6 +213,7 @@ TEST_F(PaymentTest, ARepeatOrACopyOfTheLastOrderLeavesAPaidOrderAsItIs)
     tap("Menú");
     tap("Copiar último documento");
     answer("Mi pedido", kPaidFinal);
+    expectScreen(routes::menu);
     EXPECT_THAT(myapp().dbLineas, SizeIs(1));
     EXPECT_EQ(myapp().dbLineas[0].Cantidad, 8);
 
@@ -233,6 +234,26 @@ TEST_F(PaymentTest, ARepeatOrACopyOfTheLastOrderLeavesAPaidOrderAsItIs)
     tap("ENVIAR PEDIDO");
     answer(kCompany, kSent);
     expectDeliveredAsCharged();
+}
+
+TEST_F(PaymentTest, ASaleThatAPaidOrderRefusesLeavesTheProductSheetOpen)
+{
+    payOrderThatCannotBeSent();
+    myapp().ui.gotoScreen(routes::menu, {});
+    tap("Buscar");
+    expectOverlay(routes::searchmenu);
+    type("¿Qué buscas?", "aceite virgen");
+    pressKey(Qt::Key_Return);
+    expectScreen(routes::catalogo);
+    tap(sample::kOil.description);
+    expectScreen(routes::fichaproducto);
+    tap("Añadir al carrito");
+    expectOverlay(routes::popVenta);
+    tap("2");
+    tap("Añadir al carrito");
+    answer("Mi pedido", kPaidFinal);
+    expectScreen(routes::fichaproducto);
+    EXPECT_EQ(myapp().dbLineas.at(0).Cantidad, 8);
 }
 
 TEST_F(PaymentTest, APaidOrderLeftInTheCartIsDeliveredAtTheNextSessionStart)
