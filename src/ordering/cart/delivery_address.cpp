@@ -1,7 +1,7 @@
 #include "ordering/cart/delivery_address.h"
 
+#include "core/device/order_outbox.h"
 #include "core/myapp.h"
-#include "pricing/paid_mark.h"
 
 namespace vendora {
 
@@ -93,8 +93,9 @@ QString nameAt(const std::vector<ListedAddress>& addresses, const QString& stree
 void applyDeliveryDefaults(MyApp& myapp)
 {
     cabeceraPedido& header = myapp.dbCabecera;
-    // A held order keeps the data with which it went.
-    if (!header.domicili.isEmpty() || orderHold(myapp) != OrderHold::None) {
+    // An order kept as it went keeps the data with which it went.
+    if (!header.domicili.isEmpty() ||
+        undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario).has_value()) {
         return;
     }
     const Customer& customer = myapp.dbCliente;
