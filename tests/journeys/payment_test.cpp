@@ -274,6 +274,34 @@ TEST_F(PaymentTest, APaidOrderLeftInTheCartIsDeliveredAtTheNextSessionStart)
     expectText("Su cesta está vacía");
 }
 
+/// Whether the guest's app restarts or its planner runs, the order is delivered once.
+TEST_F(PaymentTest, APaidOrderDeliveredWhileAGuestUsesTheDeviceDoesNotComeBack)
+{
+    for (const bool restarted : {true, false}) {
+        SCOPED_TRACE(restarted);
+        const qsizetype sent = backOffice.uploads("docs").size();
+        payOrderThatCannotBeSent();
+        myapp().ui.gotoScreen(routes::menu, {});
+        tap("Menú");
+        tap("CERRAR SESION");
+        waitUntil([&] { return !myapp().isLoggedIn(); }, "the logout");
+        if (restarted) {
+            startAsGuest();
+        } else {
+            DescargarSN(myapp());
+            waitUntil([&] { return !myapp().downloads.queueRunning; }, "the planner");
+        }
+        EXPECT_THAT(backOffice.uploads("docs"), SizeIs(sent + 1));
+
+        logIn();
+        myapp().ui.gotoScreen(routes::menu, {});
+        tap("Cesta");
+        expectText("Su cesta está vacía");
+        EXPECT_THAT(backOffice.uploads("docs"), SizeIs(sent + 1));
+        addOil(8);
+    }
+}
+
 TEST_F(PaymentTest, AnotherCustomerNeverSeesAPaidOrderWhichIsStillDelivered)
 {
     payOrderThatCannotBeSent();

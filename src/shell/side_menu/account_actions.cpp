@@ -83,8 +83,10 @@ void logOut(MyApp& myapp)
 
     myapp.dbHistorico.clear();
     myapp.dbRecibos.clear();
+    // The stored cart stays for the customer, as `ReadTemp` leaves it for a guest.
     myapp.dbCabecera = {};
     myapp.dbLineas.clear();
+    myapp.num_Pedido.clear();
     ForgetRememberedLogin(myapp);
     myapp.usuario.clear();
 
