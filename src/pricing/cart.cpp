@@ -127,6 +127,14 @@ CartResult RecalculaTotals(MyApp& myapp)
 
 CartResult ReadTemp(MyApp& myapp)
 {
+    // The stored cart is the last customer's, who finds it again at the next login: a guest has
+    // none, and no order of a guest's session is that customer's open one.
+    if (!myapp.isLoggedIn()) {
+        myapp.dbLineas.clear();
+        myapp.dbCabecera = {};
+        myapp.num_Pedido.clear();
+        return CartResult::Done;
+    }
     auto lines = readStoredLines(myapp.dbConn);
     if (!lines) {
         return CartResult::NotSaved;

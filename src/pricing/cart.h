@@ -73,7 +73,7 @@ void closeStoredOrder(MyApp& myapp, const QString& num_pedido);
 /// Brings the header's totals, the order-amount discount and `facturat` up to date.
 CartResult RecalculaTotals(MyApp& myapp);
 
-/// Restores the cart and its paid mark from the device.
+/// Restores the logged-in customer's cart and its paid mark from the device; a guest's is empty.
 CartResult ReadTemp(MyApp& myapp);
 
 /// Re-prices the cart after an import, unless it is paid or being paid.

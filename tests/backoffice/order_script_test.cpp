@@ -128,5 +128,51 @@ TEST(OrderScriptTest, EveryValueGoesOutInItsPlaceAndForm)
                                                                        kLineOpening + bareValues);
 }
 
+/// What a held order shows of its header.
+cabeceraPedido sentPart(const cabeceraPedido& header)
+{
+    return {.domicili = header.domicili,
+            .ciutat = header.ciutat,
+            .cp = header.cp,
+            .provincia = header.provincia,
+            .telefon = header.telefon,
+            .nom_entrega = header.nom_entrega,
+            .dom_entrega = header.dom_entrega,
+            .pob_entrega = header.pob_entrega,
+            .cp_entrega = header.cp_entrega,
+            .pro_entrega = header.pro_entrega,
+            .tel_entrega = header.tel_entrega,
+            .codigo_entrega = header.codigo_entrega,
+            .fecha_envio = header.fecha_envio,
+            .observacions = header.observacions,
+            .clave_visita = header.clave_visita};
+}
+
+TEST(OrderScriptTest, ASentHeaderReadsBackAsItWent)
+{
+    TestApp app;
+    MyApp& myapp = app.myapp();
+    myapp.dbCliente = customer();
+    myapp.dbCabecera = header();
+    // Texts that look like the script's own quotes, commas and brackets.
+    myapp.dbCabecera.domicili = u"Mayor 1"_s;
+    myapp.dbCabecera.dom_entrega = u"Pl. d'Espanya, 3','x')"_s;
+    myapp.dbCabecera.observacions = u"''"_s;
+    myapp.dbLineas = {fullLine()};
+    const QByteArray script = orderScript(myapp, app.device.time.now()).content();
+
+    cabeceraPedido read;
+    ASSERT_TRUE(readSentHeader(script, read));
+    EXPECT_EQ(read, sentPart(myapp.dbCabecera));
+
+    for (const QByteArray& broken :
+         {QByteArray(), script.mid(1), script.left(script.indexOf("'Cocina'")) + "\r\n",
+          QByteArray(script).replace(",4)\r\n", ",4,5)\r\n")}) {
+        cabeceraPedido untouched = header();
+        EXPECT_FALSE(readSentHeader(broken, untouched)) << broken.left(80).toStdString();
+        EXPECT_EQ(untouched, header());
+    }
+}
+
 } // namespace
 } // namespace vendora

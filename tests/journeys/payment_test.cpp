@@ -29,6 +29,7 @@ const QString kPaidNotSent =
     u"Su pedido está pagado, pero no ha podido ser enviado. Se enviará automáticamente más tarde."_s;
 const QString kPaidFinal = u"Este pedido ya está pagado y no se puede modificar."_s;
 const QString kPaidNotice = u"Pedido pagado, pendiente de envío"_s;
+const QString kNoRoom = u"No hay espacio en el dispositivo para registrar el pago."_s;
 
 /// The second sample edition, with eight of the oil in the cart: 88.00 with VAT.
 class PaymentTest : public AppTest {
@@ -212,6 +213,7 @@ TEST_F(PaymentTest, ARepeatOrACopyOfTheLastOrderLeavesAPaidOrderAsItIs)
     tap("Menú");
     tap("Copiar último documento");
     answer("Mi pedido", kPaidFinal);
+    expectScreen(routes::menu);
     EXPECT_THAT(myapp().dbLineas, SizeIs(1));
     EXPECT_EQ(myapp().dbLineas[0].Cantidad, 8);
 
@@ -234,6 +236,26 @@ TEST_F(PaymentTest, ARepeatOrACopyOfTheLastOrderLeavesAPaidOrderAsItIs)
     expectDeliveredAsCharged();
 }
 
+TEST_F(PaymentTest, ASaleThatAPaidOrderRefusesLeavesTheProductSheetOpen)
+{
+    payOrderThatCannotBeSent();
+    myapp().ui.gotoScreen(routes::menu, {});
+    tap("Buscar");
+    expectOverlay(routes::searchmenu);
+    type("¿Qué buscas?", "aceite virgen");
+    pressKey(Qt::Key_Return);
+    expectScreen(routes::catalogo);
+    tap(sample::kOil.description);
+    expectScreen(routes::fichaproducto);
+    tap("Añadir al carrito");
+    expectOverlay(routes::popVenta);
+    tap("2");
+    tap("Añadir al carrito");
+    answer("Mi pedido", kPaidFinal);
+    expectScreen(routes::fichaproducto);
+    EXPECT_EQ(myapp().dbLineas.at(0).Cantidad, 8);
+}
+
 TEST_F(PaymentTest, APaidOrderLeftInTheCartIsDeliveredAtTheNextSessionStart)
 {
     payOrderThatCannotBeSent();
@@ -250,6 +272,34 @@ TEST_F(PaymentTest, APaidOrderLeftInTheCartIsDeliveredAtTheNextSessionStart)
     myapp().ui.gotoScreen(routes::menu, {});
     tap("Cesta");
     expectText("Su cesta está vacía");
+}
+
+/// Whether the guest's app restarts or its planner runs, the order is delivered once.
+TEST_F(PaymentTest, APaidOrderDeliveredWhileAGuestUsesTheDeviceDoesNotComeBack)
+{
+    for (const bool restarted : {true, false}) {
+        SCOPED_TRACE(restarted);
+        const qsizetype sent = backOffice.uploads("docs").size();
+        payOrderThatCannotBeSent();
+        myapp().ui.gotoScreen(routes::menu, {});
+        tap("Menú");
+        tap("CERRAR SESION");
+        waitUntil([&] { return !myapp().isLoggedIn(); }, "the logout");
+        if (restarted) {
+            startAsGuest();
+        } else {
+            DescargarSN(myapp());
+            waitUntil([&] { return !myapp().downloads.queueRunning; }, "the planner");
+        }
+        EXPECT_THAT(backOffice.uploads("docs"), SizeIs(sent + 1));
+
+        logIn();
+        myapp().ui.gotoScreen(routes::menu, {});
+        tap("Cesta");
+        expectText("Su cesta está vacía");
+        EXPECT_THAT(backOffice.uploads("docs"), SizeIs(sent + 1));
+        addOil(8);
+    }
 }
 
 TEST_F(PaymentTest, AnotherCustomerNeverSeesAPaidOrderWhichIsStillDelivered)
@@ -370,6 +420,44 @@ TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
     EXPECT_EQ(sent("facturat"), 0);
 }
 
+TEST_F(PaymentTest, APaidOrderShowsAfterARestartTheDataWithWhichItWasPaid)
+{
+    openDelivery();
+    tap("Ver Direcciones");
+    tap("Terraza / Paseo del Río, 3");
+    expectOverlay(routes::entrega);
+    type("Dirección", "Plaça d'Espanya, 3");
+    type("Observaciones", "Llamar antes");
+    tap("06-03-2026");
+    tap("7");
+    tap("ACEPTAR");
+    expectText("07-03-2026");
+    choose("TARJETA");
+    backOffice.refuseUploads();
+    pressOnGateway(sample::kPayButtonLevel);
+    answer(kCompany, kPaidNotSent);
+    answer("Pago", "Pago realizado", "Continuar");
+
+    logIn();
+    openPaidCart();
+    screenshot("paid-cart-after-restart");
+    expectText("Plaça d'Espanya, 3");
+    expectText("88.00 €");
+    const cabeceraPedido& header = myapp().dbCabecera;
+    EXPECT_EQ(header.observacions, "Llamar antes");
+    EXPECT_EQ(header.fecha_envio, "20260307");
+    const QString town = header.pob_entrega;
+    tap("Plaça d'Espanya, 3");
+    answer("Mi pedido", kPaidFinal);
+
+    backOffice.refuseUploads(false);
+    tap("ENVIAR PEDIDO");
+    answer(kCompany, kSent);
+    EXPECT_EQ(sent("dom_entrega"), "Plaça d'Espanya, 3");
+    EXPECT_EQ(sent("pob_entrega"), town);
+    expectDeliveredAsCharged();
+}
+
 TEST_F(PaymentTest, TheBackKeyNeverLeadsFromTheCartPastItsChecksToThePaymentMethod)
 {
     openDelivery();
@@ -424,12 +512,10 @@ TEST_F(PaymentTest, AnUndeliveredReceiptPaymentIsSentLaterAndNeverOfferedAgain)
     EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
 }
 
-TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingCanBeWritten)
+TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingMoreCanBeWritten)
 {
-    // Neither the outbox nor the removal of the receipt can be written.
-    const QString outbox = myapp().platform.folders.documents + "/undelivered";
-    QDir(outbox).removeRecursively();
-    ASSERT_TRUE(writeFile(outbox, "in the way"));
+    // The record of the payment is written before the page opens; after that, not even the
+    // removal of the receipt can be.
     sql("CREATE TEMP TRIGGER full BEFORE DELETE ON CapCobros "
         "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
     backOffice.refuseUploads();
@@ -442,15 +528,42 @@ TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingCanBeWritten)
     ReadCobros(myapp());
     EXPECT_FALSE(sees(kInvoice));
 
-    // As soon as there is room, the payment goes to the outbox and out.
-    QFile::remove(outbox);
     sql("DROP TRIGGER full");
-    ReadCobros(myapp());
-    EXPECT_THAT(QDir(outbox).entryList({"*.json"}), SizeIs(1));
     backOffice.refuseUploads(false);
     logIn();
     EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
     EXPECT_THAT(charges(), SizeIs(1));
+}
+
+/// The device cannot record the payment of an order or of a receipt: no card page opens.
+TEST_F(PaymentTest, NoCardPageOpensWithoutRoomToRecordThePayment)
+{
+    const QString outbox = myapp().platform.folders.documents + "/undelivered";
+    QDir(outbox).removeRecursively();
+    ASSERT_TRUE(writeFile(outbox, "in the way"));
+    const auto expectNoRoom = [&](auto screen) {
+        answer("Pago TPV", kNoRoom, "OK");
+        expectScreen(screen);
+        EXPECT_TRUE(charges().isEmpty());
+    };
+
+    openDelivery();
+    choose("TARJETA");
+    expectNoRoom(routes::pagoPedido);
+    EXPECT_FALSE(myapp().payingOrder);
+    EXPECT_FALSE(myapp().dbCabecera.facturat);
+    tap("RECIBO");
+    tap("CONTINUAR");
+    answer(kCompany, kSent);
+    EXPECT_EQ(sent("facturat"), 0);
+
+    tap("Menú");
+    tap("Mis pagos pendientes");
+    tap(kInvoice);
+    tap("Pagar el recibo");
+    screenshot("no-room-to-record-payment");
+    expectNoRoom(routes::cobros);
+    EXPECT_TRUE(sees(kInvoice));
 }
 
 TEST_F(PaymentTest, ARefusedReceiptPaymentLeavesAPaidOrderPaid)
@@ -462,6 +575,9 @@ TEST_F(PaymentTest, ARefusedReceiptPaymentLeavesAPaidOrderPaid)
     expectScreen(routes::cobros);
     EXPECT_TRUE(sees(kInvoice));
     EXPECT_TRUE(myapp().dbCabecera.facturat);
+    // Nor is anything left of the refused payment's record.
+    EXPECT_THAT(QDir(myapp().platform.folders.documents + "/undelivered").entryList({"*.paying"}),
+                testing::IsEmpty());
 }
 
 TEST_F(PaymentTest, NothingIsChargedForAnAmountOfZeroOrLess)

@@ -70,6 +70,7 @@ TEST_F(CartStorageTest, MemoryTableAndRestoredCartAgreeThroughARandomRun)
             "UPDATE articles SET existencias = 15, cant_defecto = 0.5; PRAGMA synchronous = OFF");
     MyApp restored(myapp().settings, app.device.platform(), app.ui);
     restored.dbConn.open(myapp().pathDB);
+    restored.usuario = myapp().usuario;
 
     std::mt19937 random(1);
     const auto below = [&](size_t limit) { return random() % limit; };

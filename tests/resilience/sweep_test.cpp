@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QLoggingCategory>
 
 #include <gmock/gmock.h>
@@ -97,6 +98,18 @@ protected:
     }
 
     QString home() const { return m_folder.filePath("home"); }
+
+    /// The records of card payments whose outcome is still to come.
+    static QStringList underWay(const MyApp& myapp)
+    {
+        QStringList records;
+        for (QDirIterator files(myapp.platform.folders.documents, {"*.paying"}, QDir::Files,
+                                QDirIterator::Subdirectories);
+             files.hasNext();) {
+            records << files.next();
+        }
+        return records;
+    }
 
     SampleBackOffice office;
 
@@ -203,6 +216,41 @@ TEST_P(SweepTest, AReceiptPaymentIsDeliveredOnceOrTheReceiptStillPending)
             EXPECT_EQ(app.myapp.dbRecibos.size() + scripts.size(), 3);
         }
     });
+}
+
+/// The disk fills up at each step up to the payment, or the app is killed at each; the app is also
+/// killed as soon as it has taken the outcome, before the back office could hear of it.
+TEST_P(SweepTest, NoOneIsChargedByCardWithoutARecordThatDeliversThePayment)
+{
+    for (const bool order : {true, false}) {
+        SCOPED_TRACE(order ? "order" : "receipt");
+        office.refuseUploads();
+        sweep(order ? "card order" : "card receipt",
+              [&](InstalledApp& app, const QStringList& said) {
+                  if (GetParam() == u"VENDORA_FULL_AT"_s) {
+                      EXPECT_EQ(said.contains("charged"), said.contains("paid"));
+                  }
+                  office.refuseUploads(false);
+                  app.logIn(kUser);
+                  const QStringList scripts = office.uploads("docs");
+                  ASSERT_LE(scripts.size(), said.contains("charged") ? 1 : 0);
+                  if (said.contains("paid")) {
+                      ASSERT_THAT(scripts, SizeIs(1));
+                  }
+                  if (order) {
+                      EXPECT_EQ(app.myapp.dbLineas.empty(), scripts.size() == 1);
+                      EXPECT_FALSE(app.myapp.dbCabecera.facturat);
+                      EXPECT_TRUE(scripts.isEmpty() ||
+                                  office.readUpload("docs", scripts[0]).contains(",1,'1.0.64',"));
+                  } else {
+                      ReadCobros(app.myapp);
+                      EXPECT_EQ(app.myapp.dbRecibos.size() + scripts.size(), 3);
+                  }
+                  EXPECT_THAT(underWay(app.myapp), testing::IsEmpty());
+                  office.refuseUploads();
+              });
+        office.refuseUploads(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SweepTest, testing::Values("VENDORA_KILL_AT", "VENDORA_FULL_AT"),

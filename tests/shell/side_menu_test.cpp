@@ -99,6 +99,32 @@ TEST_F(SideMenuTest, LoggingOutForgetsTheLoginButKeepsTheStoredCart)
     EXPECT_EQ(readDeviceStamps(myapp()).user, sample::kPlain.code);
 }
 
+/// The stored cart and its prices are the customer's, who finds them at the next login.
+TEST_F(SideMenuTest, AGuestAfterALogoutNeverSeesTheCustomersCart)
+{
+    logIn();
+    InsertemLinia(myapp(), {.num_producto = sample::kOil.code, .Cantidad = 3});
+    choose(u"CERRAR SESION"_s);
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        if (restarted) {
+            startAsGuest();
+        }
+        myapp().ui.gotoScreen(routes::menu, {});
+        expectScreen(routes::menu);
+        tap(u"Buscar"_s);
+        expectOverlay(routes::searchmenu);
+        type(u"¿Qué buscas?"_s, u"aceite virgen"_s);
+        pressKey(Qt::Key_Return);
+        expectScreen(routes::catalogo);
+        EXPECT_TRUE(myapp().dbLineas.empty());
+    }
+
+    logIn();
+    ASSERT_EQ(myapp().dbLineas.size(), 1U);
+    EXPECT_EQ(myapp().dbLineas[0].Cantidad, 3);
+}
+
 TEST_F(SideMenuTest, AQueryAnswersInAnAlertOrInAList)
 {
     logIn();

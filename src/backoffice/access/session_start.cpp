@@ -40,6 +40,7 @@ void IniciaSessio(MyApp& myapp, bool imported)
     ReadParametros(myapp);
     myapp.hooks.postRebreDB();
     ReadTemp(myapp);
+    restoreHeldOrder(myapp);
     // Net prices are lacking when the app was stopped between an import and this refresh.
     if (imported || lacksNetPrices(myapp)) {
         refreshPrices(myapp);

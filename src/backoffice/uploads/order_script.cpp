@@ -3,6 +3,8 @@
 #include "core/helpers/dates.h"
 #include "core/myapp.h"
 
+#include <QHash>
+
 namespace vendora {
 namespace {
 
@@ -127,7 +129,91 @@ std::vector<Script::Field> lineFields(const MyApp& myapp, const liniaCarrito& li
     };
 }
 
+/// The value at `at` in a list made of `sqlText` and `sqlNumber` values, a text unquoted; `at`
+/// moves past the comma that ends it. Nothing when the list is broken there.
+std::optional<QString> nextValue(QStringView values, qsizetype& at)
+{
+    QString value;
+    if (at < values.size() && values[at] == u'\'') {
+        // Quoted, with its own quotes doubled.
+        for (at += 1;; at += 1) {
+            if (at >= values.size()) {
+                return std::nullopt;
+            }
+            const bool quote = values[at] == u'\'';
+            if (quote && (at + 1 == values.size() || values[at + 1] != u'\'')) {
+                at += 1;
+                break;
+            }
+            at += quote ? 1 : 0;
+            value += values[at];
+        }
+    } else {
+        const qsizetype end = values.indexOf(u',', at);
+        value = values.sliced(at, (end < 0 ? values.size() : end) - at).toString();
+        at = end < 0 ? values.size() : end;
+    }
+    if (at < values.size() && values[at] != u',') {
+        return std::nullopt;
+    }
+    at += 1;
+    return value;
+}
+
+/// The values of a statement made by `Script::addOrderInsert`, by column.
+std::optional<QHash<QString, QString>> insertedValues(const QString& statement,
+                                                      const QString& table)
+{
+    const QString start = u"INSERT INTO %1("_s.arg(table);
+    const QString middle = u")  VALUES("_s;
+    const qsizetype valuesAt = statement.indexOf(middle);
+    if (!statement.startsWith(start) || valuesAt < 0 || !statement.endsWith(u')')) {
+        return std::nullopt;
+    }
+    const QStringList columns = statement.mid(start.size(), valuesAt - start.size()).split(u',');
+    const QStringView values = QStringView(statement).sliced(valuesAt + middle.size()).chopped(1);
+    QHash<QString, QString> byColumn;
+    qsizetype at = 0;
+    for (const QString& column : columns) {
+        const std::optional<QString> value =
+            at <= values.size() ? nextValue(values, at) : std::nullopt;
+        if (!value) {
+            return std::nullopt;
+        }
+        byColumn.insert(column, *value);
+    }
+    // Past the end: as many values as columns.
+    return at > values.size() ? std::optional(byColumn) : std::nullopt;
+}
+
 } // namespace
+
+bool readSentHeader(const QByteArray& script, cabeceraPedido& header)
+{
+    const QString first = QString::fromUtf8(script.left(script.indexOf("\r\n")));
+    const std::optional<QHash<QString, QString>> values = insertedValues(first, u"CAPVENTA"_s);
+    if (!values) {
+        return false;
+    }
+    const auto sent = [&](const char* column) { return values->value(QLatin1StringView(column)); };
+    header.domicili = sent("domicili");
+    header.ciutat = sent("ciutat");
+    header.cp = sent("cp");
+    header.provincia = sent("provincia");
+    header.telefon = sent("telefon");
+    header.nom_entrega = sent("nom_entrega");
+    header.dom_entrega = sent("dom_entrega");
+    header.pob_entrega = sent("pob_entrega");
+    header.pro_entrega = sent("pro_entrega");
+    header.cp_entrega = sent("cp_entrega");
+    header.tel_entrega = sent("tel_entrega");
+    const qint64 codigo = sent("codigo_entrega").toLongLong();
+    header.codigo_entrega = codigo == 0 ? std::nullopt : std::optional(codigo);
+    header.fecha_envio = sent("fecha_envio");
+    header.observacions = sent("observacions");
+    header.clave_visita = sent("clave_visita");
+    return true;
+}
 
 Script orderScript(const MyApp& myapp, const QDateTime& sentAt)
 {

@@ -55,20 +55,46 @@ Transfer deliver(MyApp& myapp, const UndeliveredPayment& payment)
     return transfer;
 }
 
-} // namespace
-
-void Cobrar(MyApp& myapp, const Receipt& receipt)
+UndeliveredPayment paymentOf(MyApp& myapp, const Receipt& receipt)
 {
     const QDateTime now = myapp.platform.clock.now();
     const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
-    const UndeliveredPayment payment{
+    return {
         .fileName = u"brelvanta_%1_%2.dll"_s.arg(ReplaceCodiArticle(customer), stampOf(now)),
         .script = paymentScript(receipt, customer, now.date()),
         .num_factura = receipt.num_factura,
         .serie = receipt.serie,
         .efecto = receipt.efecto,
     };
+}
+
+/// The payment prepared as `record`, now kept; or, without a record, a new one kept as far as
+/// there is room.
+UndeliveredPayment confirmedPayment(MyApp& myapp, const Receipt& receipt, const QString& record)
+{
+    if (std::optional<UndeliveredPayment> prepared = confirmPaymentUnderWay(myapp, record);
+        prepared && prepared->settles(receipt)) {
+        return *prepared;
+    }
+    UndeliveredPayment payment = paymentOf(myapp, receipt);
     keepUndelivered(myapp, payment);
+    return payment;
+}
+
+} // namespace
+
+std::optional<QString> prepareReceiptPayment(MyApp& myapp, const Receipt& receipt)
+{
+    const UndeliveredPayment payment = paymentOf(myapp, receipt);
+    if (!prepareUndelivered(myapp, payment)) {
+        return std::nullopt;
+    }
+    return payment.fileName;
+}
+
+void Cobrar(MyApp& myapp, const Receipt& receipt, const QString& record)
+{
+    const UndeliveredPayment payment = confirmedPayment(myapp, receipt, record);
     // The customer's own record of the payment, which outlives the delivery.
     writeFile(myapp.platform.folders.documents + u'/' + payment.fileName, payment.script);
     if (const Transfer transfer = deliver(myapp, payment); !transfer.isDone()) {

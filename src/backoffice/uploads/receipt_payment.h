@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace vendora {
 
 struct MyApp;
 struct Receipt;
 
-/// Records that the receipt has been paid by card, uploads its script and takes it off the pending
-/// list. Blocks. When the upload fails the user is told, and the script waits on the device.
-void Cobrar(MyApp& myapp, const Receipt& receipt);
+/// Writes, before the card page opens, what the success of the receipt's card payment must keep:
+/// its script. The name of that record; nothing when the device has no room for it, and the page
+/// must not open then.
+std::optional<QString> prepareReceiptPayment(MyApp& myapp, const Receipt& receipt);
+
+/// Records that the receipt has been paid by card, keeping the `record` prepared for it without
+/// taking any room, uploads its script and takes it off the pending list. Blocks. When the upload
+/// fails the user is told, and the script waits on the device.
+void Cobrar(MyApp& myapp, const Receipt& receipt, const QString& record);
 
 /// Uploads the scripts that wait on the device, under their first names. Blocks, and shows nothing.
 void resendReceiptPayments(MyApp& myapp);

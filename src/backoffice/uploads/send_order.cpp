@@ -55,17 +55,24 @@ QString uploadName(const MyApp& myapp)
     return u"brelvanta_%1_%2.dll"_s.arg(myapp.num_Pedido, myapp.usuario);
 }
 
-/// The open order's upload as it would leave now.
-UndeliveredOrder currentUpload(MyApp& myapp, const QDateTime& now)
+/// The open order's upload as it would leave now; with `amountPaid`, as it will leave once that
+/// has been paid.
+UndeliveredOrder currentUpload(MyApp& myapp, const QDateTime& now, const QString& amountPaid = {})
 {
     RecalculaTotals(myapp);
-    if (myapp.dbCabecera.fecha_envio.isEmpty()) {
-        myapp.dbCabecera.fecha_envio = dateAsDB(now.date());
+    cabeceraPedido& header = myapp.dbCabecera;
+    if (header.fecha_envio.isEmpty()) {
+        header.fecha_envio = dateAsDB(now.date());
     }
+    const bool paid = header.facturat;
+    header.facturat = paid || (!amountPaid.isEmpty() && amountPaid == header.Importe_total);
+    const QByteArray script = orderScript(myapp, now).content();
+    header.facturat = paid;
     return {.fileName = uploadName(myapp),
-            .script = orderScript(myapp, now).content(),
+            .script = script,
             .num_pedido = myapp.num_Pedido,
-            .usuario = myapp.usuario};
+            .usuario = myapp.usuario,
+            .amountPaid = amountPaid};
 }
 
 bool isOpenOrder(const MyApp& myapp, const UndeliveredOrder& order)
@@ -193,9 +200,32 @@ void enviarPedido(MyApp& myapp)
 bool keepPaidOrder(MyApp& myapp, const QString& amount)
 {
     markOrderPaid(myapp, amount);
-    UndeliveredOrder order = currentUpload(myapp, myapp.platform.clock.now());
-    order.amountPaid = amount;
-    return keepUndelivered(myapp, order);
+    return keepUndelivered(myapp, currentUpload(myapp, myapp.platform.clock.now(), amount));
+}
+
+std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount)
+{
+    const UndeliveredOrder order = currentUpload(myapp, myapp.platform.clock.now(), amount);
+    if (!prepareUndelivered(myapp, order)) {
+        return std::nullopt;
+    }
+    return order.fileName;
+}
+
+void confirmOrderPayment(MyApp& myapp, const QString& record, const QString& amount)
+{
+    if (confirmOrderUnderWay(myapp, record)) {
+        markOrderPaid(myapp, amount);
+    } else {
+        keepPaidOrder(myapp, amount);
+    }
+}
+
+void restoreHeldOrder(MyApp& myapp)
+{
+    if (const auto kept = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario)) {
+        readSentHeader(kept->script, myapp.dbCabecera);
+    }
 }
 
 void resendOrders(MyApp& myapp)

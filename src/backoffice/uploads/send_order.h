@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vendora {
 
 struct MyApp;
@@ -22,6 +24,19 @@ void enviarPedido(MyApp& myapp);
 /// once its `amount` has been paid by card. False when the device could not store it, though it
 /// is kept in memory then.
 bool keepPaidOrder(MyApp& myapp, const QString& amount);
+
+/// Writes, before the card page opens, what the success of a card payment of `amount` for the open
+/// order must keep: its script as it will go out paid. The name of that record; nothing when the
+/// device has no room for it, and the page must not open then.
+std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount);
+
+/// The card payment prepared as `record` has succeeded: the order is kept as paid, without taking
+/// any room on the device. An order paid without a record is kept as `keepPaidOrder` does.
+void confirmOrderPayment(MyApp& myapp, const QString& record, const QString& amount);
+
+/// Once the cart has been read: the delivery data, remarks and terms of an order that is held are
+/// those that its kept script carries, as it was sent or paid.
+void restoreHeldOrder(MyApp& myapp);
 
 /// Delivers the orders that wait in the device's outbox, but for one of the open cart that is not
 /// paid, which waits for its customer to send it. Quietly.

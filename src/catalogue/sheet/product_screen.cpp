@@ -148,8 +148,11 @@ void ProductScreen::popupVenta(const std::optional<resultatVenta>& result)
     if (!result) {
         return;
     }
-    const CartResult outcome = applySheetSale(myapp, *result, m_given.idlinea);
-    if (reportUnsaved(myapp, outcome) != CartResult::NotSaved) {
+    // The sheet stays open when the cart refuses the sale, as it does not when there was nothing
+    // to do.
+    const CartResult outcome =
+        reportUnsaved(myapp, applySheetSale(myapp, *result, m_given.idlinea));
+    if (outcome != CartResult::NotSaved && outcome != CartResult::Final) {
         myapp.ui.changeScreen(m_opener, {Effect::Fade, 250ms},
                               CatalogueParameters{.refresh = true});
     }

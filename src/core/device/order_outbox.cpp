@@ -1,5 +1,6 @@
 #include "core/device/order_outbox.h"
 
+#include "core/device/under_way.h"
 #include "core/myapp.h"
 #include "platform/files/files.h"
 
@@ -17,20 +18,29 @@ QString outbox(const MyApp& myapp)
     return myapp.platform.folders.documents + u"/undelivered/orders"_s;
 }
 
-std::optional<QString> entryOf(const MyApp& myapp, const UndeliveredOrder& order)
+std::optional<QString> entryNamed(const MyApp& myapp, const QString& fileName)
 {
-    return pathInside(outbox(myapp), order.fileName + u".json"_s);
+    return pathInside(outbox(myapp), fileName + u".json"_s);
 }
 
-bool store(const MyApp& myapp, const UndeliveredOrder& order)
+std::optional<QString> entryOf(const MyApp& myapp, const UndeliveredOrder& order)
+{
+    return entryNamed(myapp, order.fileName);
+}
+
+QByteArray contentOf(const UndeliveredOrder& order)
 {
     const QJsonObject entry{{u"script"_s, QString::fromLatin1(order.script.toBase64())},
                             {u"num_pedido"_s, order.num_pedido},
                             {u"usuario"_s, order.usuario},
                             {u"amountPaid"_s, order.amountPaid}};
+    return QJsonDocument(entry).toJson(QJsonDocument::Compact);
+}
+
+bool store(const MyApp& myapp, const UndeliveredOrder& order)
+{
     const std::optional<QString> path = entryOf(myapp, order);
-    return path && QDir().mkpath(outbox(myapp)) &&
-           writeFile(*path, QJsonDocument(entry).toJson(QJsonDocument::Compact));
+    return path && QDir().mkpath(outbox(myapp)) && writeFile(*path, contentOf(order));
 }
 
 std::vector<UndeliveredOrder> storedOrders(const MyApp& myapp)
@@ -71,6 +81,36 @@ bool keepUndelivered(MyApp& myapp, const UndeliveredOrder& order)
                   [&](const UndeliveredOrder& other) { return other.fileName == order.fileName; });
     myapp.unstoredOrders.push_back(order);
     return false;
+}
+
+bool prepareUndelivered(const MyApp& myapp, const UndeliveredOrder& order)
+{
+    const std::optional<QString> path = entryOf(myapp, order);
+    return path && writeUnderWay(*path, contentOf(order));
+}
+
+bool confirmOrderUnderWay(MyApp& myapp, const QString& fileName)
+{
+    const std::optional<QString> path = entryNamed(myapp, fileName);
+    if (!path || !confirmUnderWay(*path)) {
+        return false;
+    }
+    // The disk holds the newest now.
+    std::erase_if(myapp.unstoredOrders,
+                  [&](const UndeliveredOrder& order) { return order.fileName == fileName; });
+    return true;
+}
+
+void abandonOrderUnderWay(const MyApp& myapp, const QString& fileName)
+{
+    if (const std::optional<QString> path = entryNamed(myapp, fileName)) {
+        dropUnderWay(*path);
+    }
+}
+
+void abandonOrdersUnderWay(const MyApp& myapp)
+{
+    dropAllUnderWay(outbox(myapp));
 }
 
 void forgetUndelivered(MyApp& myapp, const UndeliveredOrder& order)

@@ -28,6 +28,20 @@ struct UndeliveredOrder {
 /// stored by the next call that finds room; false then.
 bool keepUndelivered(MyApp& myapp, const UndeliveredOrder& order);
 
+/// Writes the order, with the amount that its card payment is for, as one whose payment is under
+/// way: so that the payment's success needs no room on the device. False when it cannot be stored.
+bool prepareUndelivered(const MyApp& myapp, const UndeliveredOrder& order);
+
+/// The card payment of the order prepared under `fileName` has succeeded: it is kept from now on,
+/// without taking any room. False when none was prepared.
+bool confirmOrderUnderWay(MyApp& myapp, const QString& fileName);
+
+/// Its card payment was refused or abandoned.
+void abandonOrderUnderWay(const MyApp& myapp, const QString& fileName);
+
+/// At a start, when no payment can be under way: those prepared were never confirmed.
+void abandonOrdersUnderWay(const MyApp& myapp);
+
 /// Once the back office has confirmed it.
 void forgetUndelivered(MyApp& myapp, const UndeliveredOrder& order);
 

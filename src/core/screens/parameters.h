@@ -123,6 +123,7 @@ struct CardPaymentParameters {
     QString amount;   ///< in euros, with two decimals
     PaymentSubject tipo = PaymentSubject::pedido;
     Receipt receipt; ///< the one being paid, for `cobro`
+    QString record;  ///< what its success keeps, written on the device before the page opens
 };
 
 } // namespace vendora

@@ -1,5 +1,6 @@
 #include "ordering/cart/delivery_address.h"
 
+#include "core/device/order_outbox.h"
 #include "core/myapp.h"
 
 namespace vendora {
@@ -92,7 +93,9 @@ QString nameAt(const std::vector<ListedAddress>& addresses, const QString& stree
 void applyDeliveryDefaults(MyApp& myapp)
 {
     cabeceraPedido& header = myapp.dbCabecera;
-    if (!header.domicili.isEmpty()) {
+    // An order kept as it went keeps the data with which it went.
+    if (!header.domicili.isEmpty() ||
+        undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario).has_value()) {
         return;
     }
     const Customer& customer = myapp.dbCliente;

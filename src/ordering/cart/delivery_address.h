@@ -7,8 +7,8 @@ namespace vendora {
 
 struct MyApp;
 
-/// Gives an order without a working address the customer's delivery address, else the last of the
-/// listed ones, else (as the working address only) the fiscal one.
+/// Gives an order that is not kept as it went and has no working address the customer's delivery
+/// address, else the last of the listed ones, else (as the working address only) the fiscal one.
 void applyDeliveryDefaults(MyApp& myapp);
 
 /// Takes the address chooser's answer: "fiscal", the street of a listed address, or "" for none.

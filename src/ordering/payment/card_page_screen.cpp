@@ -2,6 +2,7 @@
 
 #include "backoffice/uploads/receipt_payment.h"
 #include "backoffice/uploads/send_order.h"
+#include "ordering/payment/card_payment.h"
 #include "ordering/payment/gateway.h"
 #include "pricing/cart.h"
 #include "pricing/paid_mark.h"
@@ -31,6 +32,9 @@ void CardPageScreen::onWillShow()
 
 void CardPageScreen::onWillHide()
 {
+    if (!m_paid) {
+        abandonPayment(myapp, m_payment);
+    }
     // A sync leaves alone a cart that is being paid; one that stays unpaid catches up now.
     if (std::exchange(myapp.payingOrder, false) && m_catalogueVersion != myapp.catalogueVersion) {
         CheckProductesCarrito(myapp);
@@ -63,10 +67,10 @@ void CardPageScreen::complete()
     if (m_payment.tipo == PaymentSubject::pedido) {
         // Kept before anything else, so that the order goes out as it has been paid, whatever
         // becomes of the cart.
-        keepPaidOrder(myapp, m_payment.amount);
+        confirmOrderPayment(myapp, m_payment.record, m_payment.amount);
         enviarPedido(myapp);
     } else {
-        Cobrar(myapp, m_payment.receipt);
+        Cobrar(myapp, m_payment.receipt, m_payment.record);
         myapp.ui.gotoScreen(routes::cobros, kBack);
     }
     myapp.ui.alert({kTitle, u"Pago realizado"_s, {kContinue}});

@@ -1,21 +1,40 @@
 #include "ordering/payment/card_payment.h"
 
+#include "backoffice/uploads/receipt_payment.h"
+#include "backoffice/uploads/send_order.h"
+#include "core/device/order_outbox.h"
+#include "core/device/receipt_outbox.h"
 #include "core/helpers/format_number.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
 #include "ordering/payment/gateway.h"
 #include "platform/numbers.h"
+#include "pricing/cart.h"
 
 namespace vendora {
 namespace {
 
-void openCardPage(MyApp& myapp, const CardPaymentParameters& payment)
+const QString kTitle = u"Pago TPV"_s;
+
+/// No one is charged without a record of the payment on the device: what its success keeps is
+/// written first, and the page opens only once that is done.
+void openCardPage(MyApp& myapp, CardPaymentParameters payment)
 {
     if (!hasGateway(myapp.settings) || parseNumber(payment.amount).value_or(0) <= 0) {
-        myapp.ui.alert({u"Pago TPV"_s, u"Datos incompletos para procesar el pago"_s, {u"OK"_s}});
+        myapp.ui.alert({kTitle, u"Datos incompletos para procesar el pago"_s, {u"OK"_s}});
         return;
     }
+    // First, so that the page it removes cannot drop the record that this one prepares.
     myapp.ui.removeScreen(routes::pagoWeb.name());
+    const std::optional<QString> record = payment.tipo == PaymentSubject::pedido
+                                              ? prepareOrderPayment(myapp, payment.amount)
+                                              : prepareReceiptPayment(myapp, payment.receipt);
+    if (!record) {
+        myapp.ui.alert(
+            {kTitle, u"No hay espacio en el dispositivo para registrar el pago."_s, {u"OK"_s}});
+        return;
+    }
+    payment.record = *record;
     myapp.ui.gotoScreen(routes::pagoWeb, {Effect::Fade, 200ms}, payment);
 }
 
@@ -23,6 +42,8 @@ void openCardPage(MyApp& myapp, const CardPaymentParameters& payment)
 
 void payOrder(MyApp& myapp, const QString& document)
 {
+    // The totals as the order will be paid: preparing its record settles them.
+    RecalculaTotals(myapp);
     openCardPage(myapp, {.document = document,
                          .amount = myapp.dbCabecera.Importe_total,
                          .tipo = PaymentSubject::pedido});
@@ -35,6 +56,15 @@ void payReceipt(MyApp& myapp, const Receipt& receipt)
                   .amount = FormatNumber(myapp, NumberKind::Total, receipt.Importe_pendiente),
                   .tipo = PaymentSubject::cobro,
                   .receipt = receipt});
+}
+
+void abandonPayment(MyApp& myapp, const CardPaymentParameters& payment)
+{
+    if (payment.tipo == PaymentSubject::pedido) {
+        abandonOrderUnderWay(myapp, payment.record);
+    } else {
+        abandonPaymentUnderWay(myapp, payment.record);
+    }
 }
 
 QString attemptSuffix(const MyApp& myapp)

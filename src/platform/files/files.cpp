@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cstdio>
+
 namespace vendora {
 
 std::optional<QString> pathInside(const QString& folder, const QString& name)
@@ -74,6 +76,13 @@ bool fileExists(const QString& name, const QString& folder)
     }
     const QFileInfo file(*path);
     return file.isFile() && file.isReadable();
+}
+
+bool moveOver(const QString& source, const QString& destination)
+{
+    // Unlike QFile::rename, which copies when it cannot rename.
+    return std::rename(QFile::encodeName(source).constData(),
+                       QFile::encodeName(destination).constData()) == 0;
 }
 
 bool copyFile(const QString& source, const QString& destination)

@@ -36,6 +36,9 @@ std::optional<qint64> modificationTime(const QString& path);
 /// Whether `name` stays inside `folder` and is a readable file.
 bool fileExists(const QString& name, const QString& folder);
 
+/// Puts `source` in the place of `destination`, atomically and without taking room on the disk.
+bool moveOver(const QString& source, const QString& destination);
+
 /// Replaces `destination` atomically by a copy of `source`.
 bool copyFile(const QString& source, const QString& destination);
 

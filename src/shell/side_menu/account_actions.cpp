@@ -69,7 +69,7 @@ void copyLastOrder(MyApp& myapp)
     const auto order = lastOrder(myapp);
     if (!order) {
         myapp.ui.alert({u"Copiar último documento"_s, u"No se encontraron documentos"_s});
-    } else if (reportUnsaved(myapp, CopiarDocumento(myapp, *order)) != CartResult::NotSaved) {
+    } else if (reportUnsaved(myapp, CopiarDocumento(myapp, *order)) == CartResult::Done) {
         myapp.ui.removeHidden();
         myapp.ui.gotoScreen(routes::finpedido, {Effect::Fade, 200ms});
     }
@@ -83,8 +83,10 @@ void logOut(MyApp& myapp)
 
     myapp.dbHistorico.clear();
     myapp.dbRecibos.clear();
+    // The stored cart stays for the customer, as `ReadTemp` leaves it for a guest.
     myapp.dbCabecera = {};
     myapp.dbLineas.clear();
+    myapp.num_Pedido.clear();
     ForgetRememberedLogin(myapp);
     myapp.usuario.clear();
 

@@ -1,5 +1,6 @@
 // Plays one scenario on a home folder, and prints a line for each thing that the user is told is
-// done. Usage: resilience_scenario login|planner|cart|order|handover|receipt HOME CONFIG
+// done. Usage: resilience_scenario SCENARIO HOME CONFIG, where SCENARIO is one of login, planner,
+// cart, order, handover, receipt, "card order" and "card receipt".
 
 #include "backoffice/access/session_start.h"
 #include "backoffice/sync/planner.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <iostream>
 
 using namespace vendora;
@@ -34,6 +36,30 @@ void changeCart(MyApp& myapp)
         }
         say(u"holds %1"_s.arg(quantity));
     }
+}
+
+/// As the card page does: the gateway charges only once the record of its success is on the
+/// device, and the app is killed as soon as it has taken the outcome.
+void payByCard(MyApp& myapp, bool order)
+{
+    ReadCobros(myapp);
+    const Receipt receipt = myapp.dbRecibos.front();
+    const QString amount = myapp.dbCabecera.Importe_total;
+    const std::optional<QString> record =
+        order ? prepareOrderPayment(myapp, amount) : prepareReceiptPayment(myapp, receipt);
+    if (!record) {
+        say(u"no room"_s);
+        return;
+    }
+    say(u"charged"_s);
+    if (order) {
+        confirmOrderPayment(myapp, *record, amount);
+    } else {
+        Cobrar(myapp, receipt, *record);
+    }
+    say(u"paid"_s);
+    // As abrupt as a kill for what the app holds, though it lets the count of steps be printed.
+    std::exit(0);
 }
 
 void play(const QString& scenario, InstalledApp& app)
@@ -63,8 +89,11 @@ void play(const QString& scenario, InstalledApp& app)
         app.logIn(sample::kHashed.code);
     } else if (scenario == u"receipt") {
         ReadCobros(myapp);
-        Cobrar(myapp, Receipt(myapp.dbRecibos.front()));
+        const Receipt receipt = myapp.dbRecibos.front();
+        Cobrar(myapp, receipt, prepareReceiptPayment(myapp, receipt).value_or(QString()));
         say(u"paid"_s);
+    } else if (scenario == u"card order" || scenario == u"card receipt") {
+        payByCard(myapp, scenario == u"card order");
     }
 }
 
