@@ -1,8 +1,10 @@
 #include "catalogue/sheet/product_sheet.h"
 #include "core/favourites/favourites.h"
 #include "core/helpers/article_files.h"
+#include "platform/crypto/digest.h"
 #include "platform/files/files.h"
 #include "pricing/cart_figures.h"
+#include "shell/side_menu/account_actions.h"
 #include "support/rig/app_test.h"
 
 namespace vendora {
@@ -156,6 +158,26 @@ TEST_F(ProductSheetTest, AGuestSeesNoPricesAddsNothingAndIsAskedToLogIn)
 
     myapp().settings.showPreus = true;
     EXPECT_NE(sheetOf(sample::kRice).price, u""_s);
+}
+
+/// Where guests see prices, they are the list's, never those of the customer who used the device.
+TEST_F(ProductSheetTest, AGuestAfterACustomerSeesNoneOfTheCustomersPrices)
+{
+    startAs(sample::kHashed.code, sha256Hex(sample::kHashed.password));
+    awaitCatalogue();
+    const QString customers = sheetOf(sample::kOil).price;
+
+    logOut(myapp());
+    myapp().settings.showPreus = true;
+    const QString afterLogout = sheetOf(sample::kOil).price;
+    startAsGuest();
+    awaitCatalogue();
+    myapp().settings.showPreus = true;
+    EXPECT_EQ(sheetOf(sample::kOil).price, u"10.00 € Unidad"_s)
+        << "once the guest's own data has come";
+
+    EXPECT_EQ(customers, u"9.00 € Unidad"_s);
+    EXPECT_EQ(afterLogout, u""_s);
 }
 
 TEST_F(ProductSheetTest, ABadgeAddsItsPromotionOrListsSeveral)

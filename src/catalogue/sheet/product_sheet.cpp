@@ -3,6 +3,7 @@
 #include "catalogue/article/thumbnail.h"
 #include "catalogue/media/media_files.h"
 #include "catalogue/sheet/sheet_article.h"
+#include "core/device/device_files.h"
 #include "core/helpers/euros.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
@@ -116,7 +117,9 @@ ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QStrin
     if (myapp.awaitingCustomerData) {
         return sheet;
     }
-    if (myapp.settings.showPreus || myapp.isLoggedIn()) {
+    // A guest is shown prices only from a guest's data, never from the last customer's.
+    if (myapp.isLoggedIn() ||
+        (myapp.settings.showPreus && readDeviceStamps(myapp).user.isEmpty())) {
         addPrices(myapp, sheet, article, stored, idlinea);
     }
     return sheet;
