@@ -73,6 +73,12 @@ bool isStoredAsRunning(MyApp& myapp, const QString& code)
     return running;
 }
 
+/// Whether the offer's gift row names a promotion that runs today, as `giftDue` asks.
+bool givesToday(MyApp& myapp, const Offer& offer)
+{
+    return parseNumber(offer.CODIGO).value_or(0) > 0 && isStoredAsRunning(myapp, offer.CODIGO);
+}
+
 } // namespace
 
 std::vector<BuyLine> buyLines(MyApp& myapp, const QString& article)
@@ -123,7 +129,7 @@ std::optional<double> giftUnits(MyApp& myapp, const QString& article, double qua
     if (offer->buy.CANTIDAD <= 0 || offer->giftPerStep == 0) {
         return std::nullopt;
     }
-    return unitsOf(*offer, quantity);
+    return givesToday(myapp, *offer) ? unitsOf(*offer, quantity) : 0;
 }
 
 std::optional<Gift> giftDue(MyApp& myapp, const QString& article, double quantity)

@@ -28,8 +28,9 @@ std::optional<PromotionLine> leadingPromotion(const MyApp& myapp, const QString&
 /// What the badge of `entry` says: its own text, or "PROMOS" when its article has several.
 QString promotionLabel(MyApp& myapp, const PromotionLine& entry);
 
-/// The free units that the add-to-cart overlay announces for a quantity, whatever the dates.
-/// Nothing when the buy line reached lacks a quantity or a gift: the text then stays as it is.
+/// The free units that the add-to-cart overlay announces for a quantity: those that the cart's
+/// gift line would hold, so 0 when the gift's promotion is not running today. Nothing when the buy
+/// line reached lacks a quantity or a gift: the text then stays as it is.
 std::optional<double> giftUnits(MyApp& myapp, const QString& article, double quantity);
 
 struct Gift {

@@ -82,6 +82,39 @@ TEST_F(ProductMediaTest, SyncsKeepApartOutliveTheirSheetAndEndDespiteFailures)
     EXPECT_FALSE(fileExists(u"content.txt"_s, myapp.platform.folders.temporary));
 }
 
+TEST_F(ProductMediaTest, AManifestPastOneMebibyteFetchesNothingAndLeavesNothing)
+{
+    constexpr qsizetype kBound = qsizetype{1} << 20;
+    const auto manifestOf = [](const QByteArray& file, qsizetype size) {
+        const QByteArray line = file + ";1\n";
+        return line + QByteArray(size - line.size(), '\n');
+    };
+    const struct {
+        QString article;
+        qsizetype size;
+        QStringList stored;
+    } cases[] = {
+        {u"W"_s, kBound, {u"thumb_temp.jpg"_s, u"w.jpg"_s}},
+        {u"X"_s, kBound + 1, {}},
+        {u"Y"_s, 8 * kBound, {}},
+    };
+    int ended = 0;
+    for (const auto& c : cases) {
+        const QByteArray code = c.article.toLower().toUtf8();
+        serve(c.article.toUtf8() + "/content.txt", manifestOf(code + ".jpg", c.size));
+        serve(c.article.toUtf8() + '/' + code + ".jpg", "p");
+        serve(c.article.toUtf8() + "/thumb.jpg", "t");
+        QDir().mkpath(folder(c.article));
+        syncArticleMedia(myapp, c.article, &myapp.lifetime, [&] { ++ended; });
+    }
+
+    ASSERT_TRUE(app.waitUntil([&] { return ended == std::ssize(cases); }));
+    for (const auto& c : cases) {
+        EXPECT_EQ(stored(c.article), c.stored) << c.size;
+    }
+    EXPECT_FALSE(fileExists(u"content.txt"_s, myapp.platform.folders.temporary));
+}
+
 TEST_F(ProductMediaTest, TheStripLeavesOutWhatItCannotShowAndTheMailTakesItsPictures)
 {
     const QString base = folder(u"A"_s) + u'/';

@@ -33,6 +33,29 @@ TEST_F(PromotionsTest, TheCartGivesWhatTheOverlayAnnounces)
     }
 }
 
+TEST_F(PromotionsTest, TheOverlayAnnouncesNoGiftThatTheCartWouldNotGive)
+{
+    // B's buy line of 12 belongs to another promotion than its running one of 6.
+    app.sql(R"(
+        INSERT INTO CAPPROMOCIONES (CODIGO, FECHA_INICIO, FECHA_FINAL)
+            VALUES ('11', 20260101, 20260102), ('12', 20260301, 20260305);
+        INSERT INTO LINPROMOCIONES (CODIGO, TIPO_LINEA, CODIC_ARTICLE, CANTIDAD, MULTIPLO, CODIGO_LINEA)
+            VALUES ('', 'O', 'B', 12, 1, 3), ('', 'R', 'B', 5, 1, 3);)");
+    const struct {
+        const char* promotion; ///< of the gift row of the buy line of 12
+        double units;
+    } cases[] = {{"12", 5}, {"11", 0}, {"0", 0}, {"", 0}, {"13", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.promotion);
+        myapp().dbConn.execute("UPDATE LINPROMOCIONES SET CODIGO = ? WHERE CODIGO_LINEA = 3",
+                               {QString::fromUtf8(c.promotion)});
+        emptyCart(myapp());
+        add(u"B"_s, 13);
+        EXPECT_EQ(lines().size() == 2 ? lines()[1].Cantidad : 0, c.units);
+        EXPECT_EQ(giftUnits(myapp(), u"B"_s, 13).value_or(0), c.units);
+    }
+}
+
 TEST_F(PromotionsTest, TheGiftLineFollowsItsLine)
 {
     const qint64 id = add(u"B"_s, 1);

@@ -14,6 +14,8 @@ namespace vendora {
 namespace {
 
 const QString kManifestFile = u"content.txt"_s;
+/// A manifest names the files of one article's folder, a line each, and is parsed in memory.
+constexpr qint64 kMaxManifestSize = qint64{1} << 20;
 
 /// Called in the event that saved the file, so that no other sheet's manifest can come between.
 std::vector<ManifestEntry> takeManifest(const QString& path)
@@ -56,7 +58,8 @@ void syncArticleMedia(MyApp& myapp, const QString& article, QObject* owner,
     }
     const QString manifest = myapp.platform.folders.temporary + u'/' + kManifestFile;
     myapp.http.download(
-        {.url = articleWebUrl(myapp, article, kManifestFile)}, manifest, &myapp.lifetime,
+        {.url = articleWebUrl(myapp, article, kManifestFile), .maxBytes = kMaxManifestSize},
+        manifest, &myapp.lifetime,
         [&myapp, article, folder = *folder, manifest, report](DownloadOutcome outcome) {
             if (outcome != DownloadOutcome::Saved) {
                 report();
