@@ -227,6 +227,30 @@ TEST_F(SyncImportTest, DownloadedLinesReachNoOtherFileAndNoSetting)
     EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1"));
 }
 
+TEST_F(SyncImportTest, DownloadedLinesLeaveTheCartAloneAndNoTriggerBehind)
+{
+    app.sql(
+        "CREATE TABLE t (v); INSERT INTO LinVentaTemp (num_producto, Cantidad) VALUES ('A', 2)");
+
+    ASSERT_TRUE(
+        importLines("UPDATE linventatemp SET Cantidad = 1\n"
+                    "DELETE FROM LINVENTATEMP\n"
+                    "INSERT INTO LinVentaTemp (num_producto, Cantidad) VALUES ('B', 9)\n"
+                    "DROP TABLE LinVentaTemp\n"
+                    "ALTER TABLE LinVentaTemp RENAME TO gone\n"
+                    "CREATE TRIGGER later AFTER INSERT ON t BEGIN DELETE FROM LinVentaTemp; END\n"
+                    "CREATE TEMP TRIGGER soon AFTER INSERT ON t BEGIN DELETE FROM LinVentaTemp; "
+                    "END\n"
+                    "INSERT INTO t VALUES (1)\n"));
+
+    app.sql("INSERT INTO t VALUES (2)");
+    EXPECT_THAT(rows("SELECT num_producto, Cantidad FROM LinVentaTemp"), ElementsAre("A|2"));
+    EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1", "2"));
+    EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE type = 'trigger' UNION ALL "
+                     "SELECT name FROM sqlite_temp_master WHERE type = 'trigger'"),
+                IsEmpty());
+}
+
 TEST_F(SyncImportTest, SqlLinesAreKeptWholeOrNotAtAll)
 {
     app.sql("CREATE TABLE t (v UNIQUE); INSERT INTO t VALUES (1)");

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace vendora {
 namespace {
 
@@ -20,7 +22,10 @@ QString withoutTexts(QString sql)
 
 void runDownloaded(Database& database, const QByteArray& line)
 {
-    if (!database.executeConfined({line.constData(), static_cast<size_t>(line.size())})) {
+    // The cart is the device's own: only its engine writes it, and a paid order in it must stay
+    // as it was paid.
+    static constexpr std::array<const char*, 1> kKept{"LinVentaTemp"};
+    if (!database.executeConfined({line.constData(), static_cast<size_t>(line.size())}, kKept)) {
         qCWarning(console).noquote() << "SQL error:" << withoutTexts(database.lastError()) << "in"
                                      << withoutTexts(QString::fromUtf8(line).trimmed());
     }

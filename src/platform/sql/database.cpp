@@ -8,6 +8,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace vendora {
@@ -58,10 +59,18 @@ bool isStorageError(int code)
     }
 }
 
-/// SQLite's authorizer for `executeConfined`. VACUUM INTO attaches its target, and so fails too.
-int confine(void* /*context*/, int action, const char* first, const char* second,
+bool isKept(std::span<const char* const> kept, const char* table)
+{
+    return table != nullptr &&
+           std::ranges::any_of(kept, [&](const char* name) { return qstricmp(name, table) == 0; });
+}
+
+/// SQLite's authorizer for `executeConfined`, with the kept tables as its context. VACUUM INTO
+/// attaches its target, and so fails too.
+int confine(void* context, int action, const char* first, const char* second,
             const char* /*schema*/, const char* /*trigger*/)
 {
+    const auto& kept = *static_cast<const std::span<const char* const>*>(context);
     switch (action) {
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
@@ -76,6 +85,17 @@ int confine(void* /*context*/, int action, const char* first, const char* second
         return qstricmp(second, "load_extension") == 0 || qstricmp(second, "fts3_tokenizer") == 0
                    ? SQLITE_DENY
                    : SQLITE_OK;
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+        // A trigger would run the outside SQL later, inside the app's own statements.
+        return SQLITE_DENY;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_DROP_TABLE:
+        return isKept(kept, first) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_ALTER_TABLE:
+        return isKept(kept, second) ? SQLITE_DENY : SQLITE_OK;
     default:
         return SQLITE_OK;
     }
@@ -184,11 +204,11 @@ bool Database::executeOnce(std::string_view sql)
     return m_connection->attempt([&](SQLite::Database& file) { file.exec(std::string(sql)); });
 }
 
-bool Database::executeConfined(std::string_view sql)
+bool Database::executeConfined(std::string_view sql, std::span<const char* const> kept)
 {
     m_connection->prepared.clear();
     return m_connection->attempt([&](SQLite::Database& file) {
-        sqlite3_set_authorizer(file.getHandle(), confine, nullptr);
+        sqlite3_set_authorizer(file.getHandle(), confine, &kept);
         const auto release =
             qScopeGuard([&] { sqlite3_set_authorizer(file.getHandle(), nullptr, nullptr); });
         file.exec(std::string(sql));

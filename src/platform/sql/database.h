@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -61,10 +62,11 @@ public:
     /// Runs SQL that is needed once, without keeping it prepared and without printing a failure.
     bool executeOnce(std::string_view sql);
 
-    /// `executeOnce` for SQL that came from outside. It may do anything to the database's content,
-    /// but fails where it would reach another file; what it says about transactions and about the
+    /// `executeOnce` for SQL that came from outside. It may do anything to the database's content
+    /// but the `kept` tables, which it may neither change nor drop, and fails where it would reach
+    /// another file or leave a trigger behind; what it says about transactions and about the
     /// connection's settings is passed over.
-    bool executeConfined(std::string_view sql);
+    bool executeConfined(std::string_view sql, std::span<const char* const> kept = {});
 
     /// Calls `handle` for each row of a query.
     bool forEach(std::string_view sql, const SqlParams& params, const RowHandler& handle);
