@@ -8,15 +8,6 @@ using testing::SizeIs;
 
 class MainRoadTest : public AppTest {
 protected:
-    void search(const QString& words)
-    {
-        tap("Buscar");
-        expectOverlay(routes::searchmenu);
-        type("¿Qué buscas?", words);
-        pressKey(Qt::Key_Return);
-        expectScreen(routes::catalogo);
-    }
-
     void buy(const sample::Article& article, const QString& quantity)
     {
         tapNear("Añadir al carrito", article.description);
@@ -45,11 +36,11 @@ TEST_F(MainRoadTest, ANewCustomerLogsInFillsTheCartAndSendsTheOrder)
         tap("Siguiente");
     }
 
-    search("aceite");
+    searchCatalogue("aceite");
     screenshot("main-road-catalogue");
-    search("aceite virgen");
+    searchCatalogue("aceite virgen");
     buy(sample::kOil, "5");
-    search("arroz redondo");
+    searchCatalogue("arroz redondo");
     buy(sample::kRice, "12");
     tap("Cesta");
     expectScreen(routes::finpedido);
@@ -77,7 +68,7 @@ TEST_F(MainRoadTest, TheCatalogueCanBeBrowsedWhileTheServersAreDown)
     backOffice.stop();
 
     startAsGuest();
-    search("aceite virgen");
+    searchCatalogue("aceite virgen");
     tap(sample::kOil.description);
     expectScreen(routes::fichaproducto);
     tap("Volver");

@@ -26,15 +26,6 @@ class NewcomerTest : public AppTest {
 protected:
     NewcomerTest() : AppTest(u"marisol"_s) {}
 
-    void search(const QString& words)
-    {
-        tap("Buscar");
-        expectOverlay(routes::searchmenu);
-        type("¿Qué buscas?", words);
-        pressKey(Qt::Key_Return);
-        expectScreen(routes::catalogo);
-    }
-
     void logInByTouch(const sample::Customer& customer)
     {
         tap("Menú");
@@ -83,7 +74,7 @@ TEST_F(NewcomerTest, ANewcomerSeesNoPriceOfTheFormerCustomerAndSendsNothingUntil
 {
     startAsGuest();
     logInByTouch(sample::kHashed);
-    search("aceite virgen");
+    searchCatalogue("aceite virgen");
     const QStringList formerPrices = prices(texts());
     ASSERT_THAT(formerPrices, Not(IsEmpty()));
     myapp().ui.gotoScreen(routes::menu, {});
@@ -93,7 +84,7 @@ TEST_F(NewcomerTest, ANewcomerSeesNoPriceOfTheFormerCustomerAndSendsNothingUntil
 
     hideSyncArchive();
     logInByTouch(sample::kPlain);
-    search("aceite virgen");
+    searchCatalogue("aceite virgen");
     screenshot("newcomer-catalogue");
     EXPECT_THAT(prices(texts()), IsEmpty());
     tap(sample::kOil.description);
@@ -112,13 +103,13 @@ TEST_F(NewcomerTest, ANewcomerSeesNoPriceOfTheFormerCustomerAndSendsNothingUntil
 
     // A restart keeps the newcomer waiting, and the next sync ends the wait.
     startAs(sample::kPlain.code, sample::kPlain.password);
-    search("aceite virgen");
+    searchCatalogue("aceite virgen");
     EXPECT_THAT(prices(texts()), IsEmpty());
     restoreSyncArchive();
     DescargarSN(myapp());
     waitUntil([&] { return !myapp().downloads.queueRunning; }, "the sync");
     myapp().ui.gotoScreen(routes::menu, {});
-    search("aceite virgen");
+    searchCatalogue("aceite virgen");
     screenshot("newcomer-catalogue-priced");
     const QStringList ownPrices = prices(texts());
     EXPECT_THAT(ownPrices, Not(IsEmpty()));

@@ -58,6 +58,22 @@ protected:
         expectOverlay(routes::entrega);
     }
 
+    /// Another address, edited, a remark and the 7th of March, in the delivery overlay.
+    void editDelivery()
+    {
+        tap("Ver Direcciones");
+        tap("Terraza / Paseo del Río, 3");
+        expectOverlay(routes::entrega);
+        type("Dirección", "Plaça d'Espanya, 3");
+        type("Observaciones", "Llamar antes");
+        tap("06-03-2026");
+        tap("7");
+        find("7");
+        screenshot("date-picker");
+        tap("ACEPTAR");
+        expectText("07-03-2026");
+    }
+
     void choose(const QString& method)
     {
         tap("REALIZAR PEDIDO");
@@ -240,11 +256,7 @@ TEST_F(PaymentTest, ASaleThatAPaidOrderRefusesLeavesTheProductSheetOpen)
 {
     payOrderThatCannotBeSent();
     myapp().ui.gotoScreen(routes::menu, {});
-    tap("Buscar");
-    expectOverlay(routes::searchmenu);
-    type("¿Qué buscas?", "aceite virgen");
-    pressKey(Qt::Key_Return);
-    expectScreen(routes::catalogo);
+    searchCatalogue(u"aceite virgen"_s);
     tap(sample::kOil.description);
     expectScreen(routes::fichaproducto);
     tap("Añadir al carrito");
@@ -391,17 +403,7 @@ TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
     sql("UPDATE CapCobros SET fechavto = 20260101");
     openDelivery();
     screenshot("delivery");
-    tap("Ver Direcciones");
-    tap("Terraza / Paseo del Río, 3");
-    expectOverlay(routes::entrega);
-    type("Dirección", "Plaça d'Espanya, 3");
-    type("Observaciones", "Llamar antes");
-    tap("06-03-2026");
-    tap("7");
-    find("7");
-    screenshot("date-picker");
-    tap("ACEPTAR");
-    expectText("07-03-2026");
+    editDelivery();
     tap("REALIZAR PEDIDO");
     answer(kCompany, "Ha alcanzado el número máximo de recibos pendientes permitidos, deberá pagar "
                      "el pedido ahora o en el momento de la recepción.");
@@ -423,15 +425,7 @@ TEST_F(PaymentTest, AnOrderOnDeliveryCarriesItsEditedAddressAndDate)
 TEST_F(PaymentTest, APaidOrderShowsAfterARestartTheDataWithWhichItWasPaid)
 {
     openDelivery();
-    tap("Ver Direcciones");
-    tap("Terraza / Paseo del Río, 3");
-    expectOverlay(routes::entrega);
-    type("Dirección", "Plaça d'Espanya, 3");
-    type("Observaciones", "Llamar antes");
-    tap("06-03-2026");
-    tap("7");
-    tap("ACEPTAR");
-    expectText("07-03-2026");
+    editDelivery();
     choose("TARJETA");
     backOffice.refuseUploads();
     pressOnGateway(sample::kPayButtonLevel);

@@ -112,11 +112,7 @@ TEST_F(SideMenuTest, AGuestAfterALogoutNeverSeesTheCustomersCart)
         }
         myapp().ui.gotoScreen(routes::menu, {});
         expectScreen(routes::menu);
-        tap(u"Buscar"_s);
-        expectOverlay(routes::searchmenu);
-        type(u"¿Qué buscas?"_s, u"aceite virgen"_s);
-        pressKey(Qt::Key_Return);
-        expectScreen(routes::catalogo);
+        searchCatalogue(u"aceite virgen"_s);
         EXPECT_TRUE(myapp().dbLineas.empty());
     }
 

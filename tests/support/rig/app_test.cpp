@@ -43,6 +43,15 @@ void AppTest::startAs(const QString& user, const QString& secret)
     expectScreen(routes::menu);
 }
 
+void AppTest::searchCatalogue(const QString& words)
+{
+    tap(u"Buscar"_s);
+    expectOverlay(routes::searchmenu);
+    type(u"¿Qué buscas?"_s, words);
+    pressKey(Qt::Key_Return);
+    expectScreen(routes::catalogo);
+}
+
 bool AppTest::hasBackKey() const
 {
     return deviceProfile(deviceName)->platformName == u"Android";

@@ -32,6 +32,9 @@ protected:
     /// The same with a remembered login; `secret` is the password, or its digest for a hashed one.
     void startAs(const QString& user, const QString& secret);
 
+    /// Searches the catalogue from the search panel of the screen in front, by touch.
+    void searchCatalogue(const QString& words);
+
     MyApp& myapp() { return m_app->myapp(); }
     Stage& stage() override { return m_app->stage(); }
     FakeTime& fakeTime() override { return device.time; }
