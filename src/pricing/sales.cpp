@@ -87,10 +87,15 @@ bool mayAlwaysAdd(const resultatVenta& /*sale*/)
     return true;
 }
 
-/// Runs `step` on the cart and undoes it, whatever it changed.
+/// What one line's gifts may add to the cart.
+constexpr size_t kRoomForGifts = 8;
+
+/// Runs `step` on the cart and undoes it, whatever it changed. A preview is a reading: the lines
+/// keep their storage, which room for the lines that `step` may add keeps from moving.
 template <typename Step>
-auto tryOnCart(MyApp& myapp, Step step)
+auto tryOnCart(MyApp& myapp, Step step, size_t added)
 {
+    myapp.dbLineas.reserve(myapp.dbLineas.size() + added);
     const bool stockRevisado = myapp.stockRevisado;
     CartEdit edit(myapp); // never committed, so it puts the cart back as it ends
     auto found = step(edit);
@@ -168,38 +173,47 @@ CartResult AfegeixPromocio(MyApp& myapp, const QString& article,
 std::optional<liniaCarrito> previewLine(MyApp& myapp, const QString& article, double quantity,
                                         const QString& unit, std::optional<qint64> idlinea)
 {
-    return tryOnCart(myapp, [&](CartEdit& edit) -> std::optional<liniaCarrito> {
-        liniaCarrito* changed = idlinea ? edit.line(*idlinea) : nullptr;
-        qint64 id = myapp.linDoc + 1;
-        if (changed != nullptr && !changed->es_promocion && changed->num_producto == article) {
-            id = changed->idlinea;
-            applyChange(edit, *changed, {.Cantidad = quantity, .unidadmedida = unit});
-        } else if (!appendLine(
-                       edit,
-                       {.num_producto = article, .Cantidad = quantity, .unidadmedida = unit})) {
-            return std::nullopt;
-        }
-        // A gift line may have moved it.
-        const liniaCarrito* line = findLine(myapp, id);
-        return line ? std::optional(*line) : std::nullopt;
-    });
+    // The caller may have named a line's own unit, which the preview is about to change.
+    const QString requested = unit;
+    return tryOnCart(
+        myapp,
+        [&](CartEdit& edit) -> std::optional<liniaCarrito> {
+            liniaCarrito* changed = idlinea ? edit.line(*idlinea) : nullptr;
+            qint64 id = myapp.linDoc + 1;
+            if (changed != nullptr && !changed->es_promocion && changed->num_producto == article) {
+                id = changed->idlinea;
+                applyChange(edit, *changed, {.Cantidad = quantity, .unidadmedida = requested});
+            } else if (!appendLine(edit, {.num_producto = article,
+                                          .Cantidad = quantity,
+                                          .unidadmedida = requested})) {
+                return std::nullopt;
+            }
+            // A gift line may have moved it.
+            const liniaCarrito* line = findLine(myapp, id);
+            return line ? std::optional(*line) : std::nullopt;
+        },
+        kRoomForGifts);
 }
 
 double previewGridAmount(MyApp& myapp, const QString& article,
                          const std::vector<VariantCell>& cells)
 {
-    return tryOnCart(myapp, [&](CartEdit& edit) {
-        double amount = 0;
-        if (applyCells(edit, article, cells, mayAlwaysAdd)) {
-            for (const VariantCell& cell : cells) {
-                const liniaCarrito* line =
-                    isFilled(cell) ? variantLineOf(myapp, article, cell.v1.CODIGO, cell.v2.CODIGO)
-                                   : nullptr;
-                amount += line ? shownAmount(myapp, *line) : 0;
+    return tryOnCart(
+        myapp,
+        [&](CartEdit& edit) {
+            double amount = 0;
+            if (applyCells(edit, article, cells, mayAlwaysAdd)) {
+                for (const VariantCell& cell : cells) {
+                    const liniaCarrito* line =
+                        isFilled(cell)
+                            ? variantLineOf(myapp, article, cell.v1.CODIGO, cell.v2.CODIGO)
+                            : nullptr;
+                    amount += line ? shownAmount(myapp, *line) : 0;
+                }
             }
-        }
-        return amount;
-    });
+            return amount;
+        },
+        2 * cells.size() + kRoomForGifts);
 }
 
 } // namespace vendora

@@ -208,11 +208,11 @@ void CatalogueScreen::addToCart(const QString& code)
 void CatalogueScreen::openSale(const QString& code)
 {
     const liniaCarrito* line = lastLineOf(myapp, code);
+    const std::optional<qint64> idlinea = line ? std::optional(line->idlinea) : std::nullopt;
     hihaPopup = true;
     m_rows.redraw();
-    myapp.ui.showOverlay(
-        routes::popVenta, {Effect::SlideUp, 200ms},
-        {.codi = code, .idlinea = line ? std::optional(line->idlinea) : std::nullopt});
+    myapp.ui.showOverlay(routes::popVenta, {Effect::SlideUp, 200ms},
+                         {.codi = code, .idlinea = idlinea});
 }
 
 void CatalogueScreen::onClickPromoButton(const QString& code, QPointF anchor)
