@@ -174,7 +174,7 @@ std::optional<liniaCarrito> previewLine(MyApp& myapp, const QString& article, do
                                         const QString& unit, std::optional<qint64> idlinea)
 {
     // The caller may have named a line's own unit, which the preview is about to change.
-    const QString requested = unit;
+    const QString requested = unit; // NOLINT(performance-unnecessary-copy-initialization)
     return tryOnCart(
         myapp,
         [&](CartEdit& edit) -> std::optional<liniaCarrito> {
