@@ -87,19 +87,20 @@ bool mayAlwaysAdd(const resultatVenta& /*sale*/)
     return true;
 }
 
-/// What one line's gifts may add to the cart.
-constexpr size_t kRoomForGifts = 8;
-
-/// Runs `step` on the cart and undoes it, whatever it changed. A preview is a reading: the lines
-/// keep their storage, which room for the lines that `step` may add keeps from moving.
+/// Runs `step` on a copy of the cart and undoes it, whatever it changed. A preview is a reading:
+/// the cart's own lines stay where they are, and as they are, for whoever holds one meanwhile.
 template <typename Step>
-auto tryOnCart(MyApp& myapp, Step step, size_t added)
+auto tryOnCart(MyApp& myapp, Step step)
 {
-    myapp.dbLineas.reserve(myapp.dbLineas.size() + added);
+    std::vector<liniaCarrito> lines = std::move(myapp.dbLineas);
+    myapp.dbLineas = lines;
     const bool stockRevisado = myapp.stockRevisado;
-    CartEdit edit(myapp); // never committed, so it puts the cart back as it ends
-    auto found = step(edit);
+    auto found = [&] {
+        CartEdit edit(myapp); // never committed, so it puts the cart back as it ends
+        return step(edit);
+    }();
     myapp.stockRevisado = stockRevisado;
+    myapp.dbLineas = std::move(lines);
     return found;
 }
 
@@ -173,47 +174,38 @@ CartResult AfegeixPromocio(MyApp& myapp, const QString& article,
 std::optional<liniaCarrito> previewLine(MyApp& myapp, const QString& article, double quantity,
                                         const QString& unit, std::optional<qint64> idlinea)
 {
-    // The caller may have named a line's own unit, which the preview is about to change.
-    const QString requested = unit; // NOLINT(performance-unnecessary-copy-initialization)
-    return tryOnCart(
-        myapp,
-        [&](CartEdit& edit) -> std::optional<liniaCarrito> {
-            liniaCarrito* changed = idlinea ? edit.line(*idlinea) : nullptr;
-            qint64 id = myapp.linDoc + 1;
-            if (changed != nullptr && !changed->es_promocion && changed->num_producto == article) {
-                id = changed->idlinea;
-                applyChange(edit, *changed, {.Cantidad = quantity, .unidadmedida = requested});
-            } else if (!appendLine(edit, {.num_producto = article,
-                                          .Cantidad = quantity,
-                                          .unidadmedida = requested})) {
-                return std::nullopt;
-            }
-            // A gift line may have moved it.
-            const liniaCarrito* line = findLine(myapp, id);
-            return line ? std::optional(*line) : std::nullopt;
-        },
-        kRoomForGifts);
+    return tryOnCart(myapp, [&](CartEdit& edit) -> std::optional<liniaCarrito> {
+        liniaCarrito* changed = idlinea ? edit.line(*idlinea) : nullptr;
+        qint64 id = myapp.linDoc + 1;
+        if (changed != nullptr && !changed->es_promocion && changed->num_producto == article) {
+            id = changed->idlinea;
+            applyChange(edit, *changed, {.Cantidad = quantity, .unidadmedida = unit});
+        } else if (!appendLine(
+                       edit,
+                       {.num_producto = article, .Cantidad = quantity, .unidadmedida = unit})) {
+            return std::nullopt;
+        }
+        // A gift line may have moved it.
+        const liniaCarrito* line = findLine(myapp, id);
+        return line ? std::optional(*line) : std::nullopt;
+    });
 }
 
 double previewGridAmount(MyApp& myapp, const QString& article,
                          const std::vector<VariantCell>& cells)
 {
-    return tryOnCart(
-        myapp,
-        [&](CartEdit& edit) {
-            double amount = 0;
-            if (applyCells(edit, article, cells, mayAlwaysAdd)) {
-                for (const VariantCell& cell : cells) {
-                    const liniaCarrito* line =
-                        isFilled(cell)
-                            ? variantLineOf(myapp, article, cell.v1.CODIGO, cell.v2.CODIGO)
-                            : nullptr;
-                    amount += line ? shownAmount(myapp, *line) : 0;
-                }
+    return tryOnCart(myapp, [&](CartEdit& edit) {
+        double amount = 0;
+        if (applyCells(edit, article, cells, mayAlwaysAdd)) {
+            for (const VariantCell& cell : cells) {
+                const liniaCarrito* line =
+                    isFilled(cell) ? variantLineOf(myapp, article, cell.v1.CODIGO, cell.v2.CODIGO)
+                                   : nullptr;
+                amount += line ? shownAmount(myapp, *line) : 0;
             }
-            return amount;
-        },
-        2 * cells.size() + kRoomForGifts);
+        }
+        return amount;
+    });
 }
 
 } // namespace vendora

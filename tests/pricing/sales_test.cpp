@@ -176,8 +176,12 @@ TEST_F(PreviewTest, APreviewIsTheLineThatTheSaleMakesAndLeavesTheCartAsItWas)
         const liniaCarrito* changed = lastLineOf(myapp(), u"A"_s);
         const auto id = changed ? std::optional(changed->idlinea) : std::nullopt;
         const QString before = state();
+        const liniaCarrito* held = lines().empty() ? nullptr : &lines().front();
         const auto preview = previewLine(myapp(), u"A"_s, c.quantity, c.unit, id);
         EXPECT_EQ(state(), before);
+        if (held != nullptr) {
+            EXPECT_EQ(&lines().front(), held) << "a screen may hold a line across a preview";
+        }
         ASSERT_TRUE(preview);
 
         AfegeixProducte(myapp(),

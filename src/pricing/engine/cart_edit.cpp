@@ -23,8 +23,7 @@ CartEdit::CartEdit(MyApp& myapp)
 CartEdit::~CartEdit()
 {
     if (!m_committed) {
-        // Copied into the same storage, so that an edit undone leaves every line where it was.
-        m_myapp.dbLineas = m_before.lines;
+        m_myapp.dbLineas = std::move(m_before.lines);
         m_myapp.dbCabecera = std::move(m_before.header);
         m_myapp.num_Pedido = m_before.num_Pedido;
         m_myapp.linDoc = m_before.linDoc;
