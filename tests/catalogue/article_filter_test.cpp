@@ -14,7 +14,6 @@ protected:
         app.myapp().dbArticles = {
             {.codic_article = u"A1"_s,
              .desc_article = u"Jamón ibérico 50%"_s,
-             .barcode = u"8411"_s,
              .cod_proveidor = u"p1"_s,
              .idcategoria = u";01;02;"_s,
              .marca = u"m1"_s,
@@ -22,12 +21,14 @@ protected:
              .favorito = u"Barra"_s},
             {.codic_article = u"B2"_s,
              .desc_article = u"JAMON cocido 1.5"_s,
-             .desc_ampliada = u"Sin lactosa"_s,
              .idcategoria = u";0101;"_s,
              .marca = u"m11"_s,
              .tag = u"nuevo,oferta"_s},
             {.codic_article = u"C3"_s, .desc_article = u"Piña 105"_s},
         };
+        // A search reads these two from the stored articles.
+        app.sql("INSERT INTO articles (codic_article, barcode, desc_ampliada)"
+                " VALUES ('A1', '8411', NULL), ('B2', NULL, 'Sin lactosa')");
         app.myapp().Habituales = {u"C3"_s, u"a1"_s};
     }
 

@@ -15,7 +15,8 @@ using testing::ElementsAre;
 class LoadersTest : public testing::Test, protected TestApp {
 protected:
     /// One field of every cached article, joined by commas.
-    QString column(QString articleCataleg::*field)
+    template <typename Text>
+    QString column(Text articleCataleg::*field)
     {
         QStringList values;
         for (const articleCataleg& article : myapp().dbArticles) {

@@ -99,8 +99,9 @@ void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
 void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article)
 {
     const liniaCarrito* line = firstLineOf(myapp, row.code);
-    const QString unit = line ? line->unidadmedida : article.unidadmedida;
-    const QString unitText = unit.isEmpty() ? article.descripcion : unitDescription(myapp, unit);
+    const QString unit = line ? line->unidadmedida : article.unidadmedida.text();
+    const QString unitText =
+        unit.isEmpty() ? article.descripcion.text() : unitDescription(myapp, unit);
 
     row.detail = withDetail(row.code, unit);
     row.quantity = plainNumber(line ? line->Cantidad : 0);

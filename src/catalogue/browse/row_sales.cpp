@@ -37,7 +37,7 @@ void replenish(MyApp& myapp, const articleCataleg& article, StepDirection direct
     const bool up = direction == StepDirection::Up;
     const resultatVenta sale{.article = article.codic_article,
                              .cantidad = up ? stepUp(quantity, step) : stepDown(quantity, step),
-                             .unidadmedida = line ? line->unidadmedida : article.unidadmedida};
+                             .unidadmedida = line ? line->unidadmedida : article.unidadmedida.text()};
 
     if (up && !(confirmStockAllows(myapp, sale.article, sale.cantidad) &&
                 myapp.hooks.PreSaveProd(sale))) {

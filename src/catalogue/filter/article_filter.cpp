@@ -39,7 +39,7 @@ private:
     bool isInCategory(const articleCataleg& article) const
     {
         return m_category.isEmpty() || !article.idcategoria ||
-               article.idcategoria->contains(m_category);
+               article.idcategoria->text().contains(m_category);
     }
 
     bool isOfKind(const articleCataleg& article) const
@@ -101,7 +101,7 @@ bool ArticleFilter::filtreActiu() const
            tipusFiltre != CatalogueFilter::None;
 }
 
-std::vector<quint32> filterArticles(const MyApp& myapp, SearchIndex& index,
+std::vector<quint32> filterArticles(MyApp& myapp, SearchIndex& index,
                                     const ArticleFilter& filter)
 {
     if (!filter.words().isEmpty()) {

@@ -19,7 +19,7 @@ struct ArticleFilter {
 };
 
 /// The positions in `dbArticles` of the articles that pass the filter, in order.
-std::vector<quint32> filterArticles(const MyApp& myapp, SearchIndex& index,
+std::vector<quint32> filterArticles(MyApp& myapp, SearchIndex& index,
                                     const ArticleFilter& filter);
 
 /// The same at the user's request: each search word is also recorded as a usage event.

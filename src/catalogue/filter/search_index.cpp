@@ -2,6 +2,9 @@
 
 #include "core/helpers/texts.h"
 #include "core/myapp.h"
+#include "platform/sql/database.h"
+
+#include <QHash>
 
 namespace vendora {
 
@@ -38,7 +41,7 @@ SearchIndex::Word::Word(const QString& word)
     appendUpper(folded, TreuAccents(word));
 }
 
-void SearchIndex::update(const MyApp& myapp)
+void SearchIndex::update(MyApp& myapp)
 {
     if (m_version == myapp.catalogueVersion) {
         return;
@@ -48,14 +51,26 @@ void SearchIndex::update(const MyApp& myapp)
     m_starts.assign(1, 0);
     const auto endPiece = [this] { m_starts.push_back(static_cast<quint32>(m_texts.size())); };
 
+    // The catalogue leaves these two in the database, as nothing else reads them. Where two rows
+    // share a code, the first one's count.
+    QHash<QString, std::string> storedTexts;
+    myapp.dbConn.forEach("SELECT codic_article, desc_ampliada, barcode FROM articles", {},
+                         [&](const SqlRow& row) {
+                             if (std::string& texts = storedTexts[row.text(0)]; texts.empty()) {
+                                 for (const int column : {1, 2}) {
+                                     appendUpper(texts, row.text(column));
+                                     texts += kFieldEnd;
+                                 }
+                             }
+                         });
     for (const articleCataleg& article : myapp.dbArticles) {
         appendUpper(m_texts, TreuAccents(article.desc_article));
         endPiece();
-        for (const QString* field : {&article.descMarca, &article.codic_article,
-                                     &article.desc_ampliada, &article.barcode}) {
+        for (const QString* field : {&article.descMarca.text(), &article.codic_article}) {
             appendUpper(m_texts, *field);
             m_texts += kFieldEnd;
         }
+        m_texts += storedTexts.value(article.codic_article);
         endPiece();
     }
     m_texts.shrink_to_fit();

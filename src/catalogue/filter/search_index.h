@@ -28,7 +28,7 @@ public:
     using QObject::QObject;
 
     /// Builds the index anew when `dbArticles` has been replaced.
-    void update(const MyApp& myapp);
+    void update(MyApp& myapp);
 
     /// Whether the word occurs in the description, brand, code, long description or barcode of the
     /// article at that position of `dbArticles`.

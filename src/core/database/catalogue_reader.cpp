@@ -13,15 +13,15 @@ namespace vendora {
 namespace {
 
 constexpr auto kArticles =
-    "SELECT codic_article, desc_article, barcode, desc_ampliada, cant_defecto, solomultiplo,"
-    " preunet, familia, SubFamilia, existencias, stock_min, stock_max, cod_proveidor, idcategoria,"
-    " marca, tag, coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto,"
-    " CampoLibre1, unidadmedida_expedicion FROM articles";
+    "SELECT codic_article, desc_article, cant_defecto, solomultiplo, preunet, familia, SubFamilia,"
+    " existencias, stock_min, stock_max, cod_proveidor, idcategoria, marca, tag,"
+    " coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto, CampoLibre1,"
+    " unidadmedida_expedicion FROM articles";
 
 /// The second column of a query by its first, which is not null; the first row of a key counts.
-QHash<QString, QString> namesByCode(Database& database, std::string_view sql)
+QHash<QString, SharedText> namesByCode(Database& database, std::string_view sql)
 {
-    QHash<QString, QString> names;
+    QHash<QString, SharedText> names;
     database.forEach(sql, {}, [&](const SqlRow& row) {
         if (const QString code = row.text(0); !row.isNull(0) && !names.contains(code)) {
             names.insert(code, row.text(1));
@@ -30,11 +30,13 @@ QHash<QString, QString> namesByCode(Database& database, std::string_view sql)
     return names;
 }
 
-QHash<QString, QStringList> favouriteListsByArticle(Database& database)
+QHash<QString, QList<SharedText>> favouriteListsByArticle(Database& database)
 {
-    QHash<QString, QStringList> lists;
-    database.forEach("SELECT CODIC_ARTICLE, codi FROM FAVORITOS", {},
-                     [&](const SqlRow& row) { lists[row.text(0)].append(row.text(1)); });
+    QHash<QString, QList<SharedText>> lists;
+    SharedTextPool names;
+    database.forEach("SELECT CODIC_ARTICLE, codi FROM FAVORITOS", {}, [&](const SqlRow& row) {
+        lists[row.text(0)].append(names(row.bytes(1)));
+    });
     return lists;
 }
 
@@ -61,40 +63,39 @@ public:
     {
         articleCataleg article{.codic_article = row.text(0),
                                .desc_article = row.text(1),
-                               .barcode = row.text(2),
-                               .desc_ampliada = row.text(3),
-                               .cant_defecto = row.number(4),
-                               .solomultiplo = row.number(5) != 0,
-                               .tarifa1 = row.number(6),
-                               .familia = m_shared(row.bytes(7)),
-                               .SubFamilia = m_shared(row.bytes(8)),
-                               .existencias = row.number(9),
-                               .stock_min = row.number(10),
-                               .stock_max = row.number(11),
-                               .cod_proveidor = m_shared(row.bytes(12)),
-                               .marca = m_shared(row.bytes(14)),
-                               .tag = m_shared(row.bytes(15)),
-                               .unidadmedida = m_shared(row.bytes(16)),
-                               .variante1 = m_shared(row.bytes(17)),
-                               .variante2 = m_shared(row.bytes(18)),
-                               .dto = row.number(19),
-                               .CampoLibre1 = m_shared(row.bytes(20))};
-        if (!row.isNull(13)) {
-            article.idcategoria = m_shared(row.bytes(13));
+                               .cant_defecto = row.number(2),
+                               .solomultiplo = row.number(3) != 0,
+                               .tarifa1 = row.number(4),
+                               .familia = m_shared(row.bytes(5)),
+                               .SubFamilia = m_shared(row.bytes(6)),
+                               .existencias = row.number(7),
+                               .stock_min = row.number(8),
+                               .stock_max = row.number(9),
+                               .cod_proveidor = m_shared(row.bytes(10)),
+                               .marca = m_shared(row.bytes(12)),
+                               .tag = m_shared(row.bytes(13)),
+                               .unidadmedida = m_shared(row.bytes(14)),
+                               .variante1 = m_shared(row.bytes(15)),
+                               .variante2 = m_shared(row.bytes(16)),
+                               .dto = row.number(17),
+                               .CampoLibre1 = m_shared(row.bytes(18))};
+        if (!row.isNull(11)) {
+            article.idcategoria = m_shared(row.bytes(11));
         }
-        const bool shippedByWeight = row.bytes(21) == "K";
+        const bool shippedByWeight = row.bytes(19) == "K";
         article.descripcion =
-            m_units.value(shippedByWeight ? u"K"_s : article.unidadmedida, u"UD"_s);
+            m_units.value(shippedByWeight ? u"K"_s : article.unidadmedida.text(), m_usualUnit);
         article.descMarca = m_brands.value(article.marca);
         article.habitual = m_purchases.value(article.codic_article);
         return article;
     }
 
 private:
-    QHash<QString, QString> m_brands;
-    QHash<QString, QString> m_units;
+    QHash<QString, SharedText> m_brands;
+    QHash<QString, SharedText> m_units;
     QHash<QString, int> m_purchases;
-    TextPool m_shared;
+    SharedTextPool m_shared;
+    SharedText m_usualUnit = u"UD"_s;
 };
 
 } // namespace
@@ -103,7 +104,7 @@ void readCatalogue(Database& database, const QString& ordenpro,
                    std::vector<articleCataleg>& articles)
 {
     ArticleReader reader(database);
-    const QHash<QString, QStringList> favourites = favouriteListsByArticle(database);
+    const QHash<QString, QList<SharedText>> favourites = favouriteListsByArticle(database);
 
     // The new catalogue takes the memory of the old one, so that there are never two.
     articles.clear();
@@ -117,7 +118,7 @@ void readCatalogue(Database& database, const QString& ordenpro,
             articles.push_back(std::move(article));
             return;
         }
-        for (const QString& list : *lists) {
+        for (const SharedText& list : *lists) {
             articles.emplace_back(article).favorito = list;
         }
     });

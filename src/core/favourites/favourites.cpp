@@ -67,7 +67,7 @@ void removeFromFavourites(MyApp& myapp, const QString& list, const QString& arti
     }
     for (articleCataleg& entry : myapp.dbArticles) {
         if (entry.codic_article == article && entry.favorito == list) {
-            entry.favorito.clear();
+            entry.favorito = {};
         }
     }
 }

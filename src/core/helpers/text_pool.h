@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/helpers/shared_text.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -10,10 +12,11 @@ namespace vendora {
 
 /// Makes each text once and lets every later reader of the same bytes share that copy: many rows
 /// that repeat a few texts then cost one allocation each text, not one each row.
-class TextPool {
+template <typename Text>
+class BasicTextPool {
 public:
     /// The UTF-8 bytes as a shared text; an empty one for no bytes.
-    QString operator()(std::string_view utf8)
+    Text operator()(std::string_view utf8)
     {
         if (utf8.empty()) {
             return {};
@@ -24,11 +27,14 @@ public:
             return *known;
         }
         const QByteArray copy(utf8.data(), std::ssize(utf8));
-        return *m_texts.insert(copy, QString::fromUtf8(copy));
+        return *m_texts.insert(copy, Text(QString::fromUtf8(copy)));
     }
 
 private:
-    QHash<QByteArray, QString> m_texts;
+    QHash<QByteArray, Text> m_texts;
 };
+
+using TextPool = BasicTextPool<QString>;
+using SharedTextPool = BasicTextPool<SharedText>;
 
 } // namespace vendora

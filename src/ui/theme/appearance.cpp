@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QResource>
 
 #include <mutex>
 
@@ -19,7 +20,14 @@ namespace {
 void installFontFiles()
 {
     for (const QFileInfo& file : QDir(u":/fonts"_s).entryInfoList(QDir::Files)) {
-        QFontDatabase::addApplicationFont(file.filePath());
+        // The engine reads only the tables that it needs, and only when a text needs them.
+        if (const QResource stored(file.filePath());
+            stored.compressionAlgorithm() == QResource::NoCompression) {
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(stored.data()), static_cast<qsizetype>(stored.size())));
+        } else {
+            QFontDatabase::addApplicationFont(file.filePath());
+        }
     }
     QGuiApplication::setFont(QFont(u"Inter"_s));
 }
