@@ -37,7 +37,8 @@ void replenish(MyApp& myapp, const articleCataleg& article, StepDirection direct
     const bool up = direction == StepDirection::Up;
     const resultatVenta sale{.article = article.codic_article,
                              .cantidad = up ? stepUp(quantity, step) : stepDown(quantity, step),
-                             .unidadmedida = line ? line->unidadmedida : article.unidadmedida.text()};
+                             .unidadmedida =
+                                 line ? line->unidadmedida : article.unidadmedida.text()};
 
     if (up && !(confirmStockAllows(myapp, sale.article, sale.cantidad) &&
                 myapp.hooks.PreSaveProd(sale))) {

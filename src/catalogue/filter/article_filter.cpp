@@ -101,8 +101,7 @@ bool ArticleFilter::filtreActiu() const
            tipusFiltre != CatalogueFilter::None;
 }
 
-std::vector<quint32> filterArticles(MyApp& myapp, SearchIndex& index,
-                                    const ArticleFilter& filter)
+std::vector<quint32> filterArticles(MyApp& myapp, SearchIndex& index, const ArticleFilter& filter)
 {
     if (!filter.words().isEmpty()) {
         index.update(myapp);

@@ -19,8 +19,7 @@ struct ArticleFilter {
 };
 
 /// The positions in `dbArticles` of the articles that pass the filter, in order.
-std::vector<quint32> filterArticles(MyApp& myapp, SearchIndex& index,
-                                    const ArticleFilter& filter);
+std::vector<quint32> filterArticles(MyApp& myapp, SearchIndex& index, const ArticleFilter& filter);
 
 /// The same at the user's request: each search word is also recorded as a usage event.
 std::vector<quint32> CercaArticles(MyApp& myapp, SearchIndex& index, const ArticleFilter& filter);

@@ -15,7 +15,8 @@ namespace {
 constexpr auto kArticles =
     "SELECT codic_article, desc_article, cant_defecto, solomultiplo, preunet, familia, SubFamilia,"
     " existencias, stock_min, stock_max, cod_proveidor, idcategoria, marca, tag,"
-    " coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto, CampoLibre1,"
+    " coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto, "
+    "CampoLibre1,"
     " unidadmedida_expedicion FROM articles";
 
 /// The second column of a query by its first, which is not null; the first row of a key counts.
@@ -34,9 +35,8 @@ QHash<QString, QList<SharedText>> favouriteListsByArticle(Database& database)
 {
     QHash<QString, QList<SharedText>> lists;
     SharedTextPool names;
-    database.forEach("SELECT CODIC_ARTICLE, codi FROM FAVORITOS", {}, [&](const SqlRow& row) {
-        lists[row.text(0)].append(names(row.bytes(1)));
-    });
+    database.forEach("SELECT CODIC_ARTICLE, codi FROM FAVORITOS", {},
+                     [&](const SqlRow& row) { lists[row.text(0)].append(names(row.bytes(1))); });
     return lists;
 }
 

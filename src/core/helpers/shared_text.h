@@ -6,16 +6,14 @@
 
 namespace vendora {
 
-/// A text that many records repeat, such as a family or a unit, held at the cost of one pointer: the
-/// records that hold the same text share one counted copy, which lasts as long as the last of them.
+/// A text that many records repeat, such as a family or a unit, held at the cost of one pointer:
+/// the records that hold the same text share one counted copy, which lasts as long as the last of
+/// them.
 class SharedText {
 public:
     SharedText() = default;
     // NOLINTNEXTLINE(google-explicit-constructor): a record's field takes a text like a QString
-    SharedText(const QString& text)
-        : m_text(text.isEmpty() ? nullptr : new Node(text))
-    {
-    }
+    SharedText(const QString& text) : m_text(text.isEmpty() ? nullptr : new Node(text)) {}
 
     const QString& text() const { return m_text ? m_text->text : empty(); }
     // NOLINTNEXTLINE(google-explicit-constructor): reads wherever a QString does

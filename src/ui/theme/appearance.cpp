@@ -23,8 +23,9 @@ void installFontFiles()
         // The engine reads only the tables that it needs, and only when a text needs them.
         if (const QResource stored(file.filePath());
             stored.compressionAlgorithm() == QResource::NoCompression) {
-            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                reinterpret_cast<const char*>(stored.data()), static_cast<qsizetype>(stored.size())));
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()),
+                                        static_cast<qsizetype>(stored.size())));
         } else {
             QFontDatabase::addApplicationFont(file.filePath());
         }
