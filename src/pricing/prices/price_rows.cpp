@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace vendora {
 
@@ -118,16 +119,43 @@ void dropBlanks(QString& code)
     }
 }
 
+/// Files rows into a book, with a shortcut for the rows of one article that follow each other.
+class RowFiler {
+public:
+    explicit RowFiler(PriceBook& book) : m_book(book) {}
+
+    PriceRows& rowsOf(std::string_view code)
+    {
+        if (m_last == nullptr || code != m_lastCode) {
+            // Filing a new code may move the rows of the others.
+            m_last = &m_book.rowsOf(code);
+            m_lastCode.assign(code);
+        }
+        return *m_last;
+    }
+
+    PriceRows& rowsOf(const QString& code)
+    {
+        m_last = nullptr;
+        return m_book.rowsOf(code);
+    }
+
+private:
+    PriceBook& m_book;
+    std::string m_lastCode;
+    PriceRows* m_last = nullptr;
+};
+
 /// A row whose code ends in blanks also prices the article without them.
 template <typename Code>
-void fileTariffRow(PriceBook& book, Code article, TariffRow row)
+void fileTariffRow(RowFiler& filer, Code article, TariffRow row)
 {
     if (endsInBlank(article)) {
-        book.rowsOf(article).tariffs.emplace_back(row).trimmedCode = false;
+        filer.rowsOf(article).tariffs.emplace_back(row).trimmedCode = false;
         dropBlanks(article);
         row.exactCode = false;
     }
-    book.rowsOf(article).tariffs.push_back(std::move(row));
+    filer.rowsOf(article).tariffs.push_back(std::move(row));
 }
 
 /// Most codes are ASCII and are filed by their bytes as they stand; the others by their text.
@@ -150,6 +178,7 @@ PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view
     const QSet<QString> withVat = vatInclusiveTariffs(myapp);
 
     PriceBook book;
+    RowFiler filer(book);
     CodeTexts codes;
     myapp.dbConn.forEach(
         std::string(kTariffRows).append(tariffClause), params, [&](const SqlRow& row) {
@@ -161,15 +190,16 @@ PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view
                              .preufixe = row.value(5).toBool()};
             tariff.current = tariff.endOrder == kNullEnd || tariff.endOrder > today;
             tariff.includesVat = tariff.tarifa && withVat.contains(*tariff.tarifa);
-            fileByCode(row, 0,
-                       [&](auto code) { fileTariffRow(book, std::move(code), std::move(tariff)); });
+            fileByCode(row, 0, [&](auto code) {
+                fileTariffRow(filer, std::move(code), std::move(tariff));
+            });
         });
     myapp.dbConn.forEach(std::string(kUnitRows).append(unitClause), params, [&](const SqlRow& row) {
         UnitRow unit{.unidadmedida = codes.text(row, 1),
                      .unidadmedidabase = codes.optionalText(row, 2),
                      .cantidad = row.number(3)};
         fileByCode(row, 0,
-                   [&](const auto& code) { book.rowsOf(code).units.push_back(std::move(unit)); });
+                   [&](const auto& code) { filer.rowsOf(code).units.push_back(std::move(unit)); });
     });
     return book;
 }
