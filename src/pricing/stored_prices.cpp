@@ -2,6 +2,7 @@
 
 #include "core/helpers/format_number.h"
 #include "core/helpers/lookups.h"
+#include "core/helpers/text_pool.h"
 #include "core/myapp.h"
 #include "pricing/cart.h"
 #include "pricing/prices/discounts.h"
@@ -27,18 +28,23 @@ using PriceRule = std::function<StoredPrice(const Article&, const PriceRows&)>;
 
 std::vector<Article> readArticles(MyApp& myapp)
 {
+    // Families and units are few, and their texts are shared by the articles that have them.
+    TextPool texts;
+    const auto shared = [&](const SqlRow& row, int column) {
+        return row.isText(column) ? texts(row.bytes(column)) : row.text(column);
+    };
     // Without the discount group, which stored prices leave out.
     return myapp.dbConn.select("SELECT rowid, codic_article, familia, SubFamilia, tarifa1, "
                                "coalesce(nullif(unidadmedida_expedicion, ''), "
                                "nullif(unidadmedidaventa, ''), unidadmedida) "
                                "FROM articles",
-                               {}, [](const SqlRow& row) {
+                               {}, [&](const SqlRow& row) {
                                    return Article{.rowid = row.integer(0),
                                                   .terms = {.codic_article = row.text(1),
-                                                            .familia = row.text(2),
-                                                            .SubFamilia = row.text(3),
+                                                            .familia = shared(row, 2),
+                                                            .SubFamilia = shared(row, 3),
                                                             .tarifa1 = row.number(4)},
-                                                  .saleUnit = row.text(5)};
+                                                  .saleUnit = shared(row, 5)};
                                });
 }
 
@@ -83,12 +89,10 @@ private:
 void storePrices(MyApp& myapp, const PriceRule& rule)
 {
     Transaction transaction(myapp.dbConn);
-    const QHash<QString, PriceRows> allRows = readAllPriceRows(myapp);
-    const PriceRows none;
+    const PriceBook allRows = readAllPriceRows(myapp);
     PriceWriter writer(myapp.dbConn);
     for (const Article& article : readArticles(myapp)) {
-        const auto rows = allRows.find(article.terms.codic_article);
-        if (!writer.add(article, rule(article, rows == allRows.end() ? none : *rows))) {
+        if (!writer.add(article, rule(article, allRows.of(article.terms.codic_article)))) {
             return;
         }
     }

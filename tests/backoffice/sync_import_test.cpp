@@ -193,6 +193,19 @@ TEST_F(SyncImportTest, AnUnreadableDatabaseOrAFullDiskChangesNothing)
     EXPECT_TRUE(ImportarSincro2(myapp()));
 }
 
+TEST_F(SyncImportTest, TheDatabaseIsBackOnItsLogAfterAnImportThatWorkedOrFailed)
+{
+    receive("INSERT INTO articles (codic_article) VALUES ('new');");
+    const QByteArray whole = readFile(syncPath()).value_or("");
+
+    for (const QByteArray& file : {whole, whole.left(whole.size() / 2)}) {
+        ASSERT_TRUE(writeFile(syncPath(), file));
+        EXPECT_EQ(ImportarSincro2(myapp()), file == whole);
+        EXPECT_THAT(rows("PRAGMA journal_mode"), ElementsAre("wal")) << file.size();
+        EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
+    }
+}
+
 TEST_F(SyncImportTest, OnlyTheOpeningDeleteOfALineIsRewritten)
 {
     app.sql("CREATE TABLE t (v); INSERT INTO t VALUES (1), (2), (3), (4), (5)");

@@ -1,4 +1,7 @@
+#include "core/helpers/format_number.h"
 #include "pricing/net_price.h"
+#include "pricing/prices/discounts.h"
+#include "pricing/prices/unit_price.h"
 #include "pricing/pricing_test.h"
 #include "pricing/stored_prices.h"
 
@@ -67,6 +70,47 @@ TEST_F(NetPriceTest, WithGeneralDiscountsTheRankingIsStoredUnlessThePriceIsFixed
     EXPECT_EQ(refreshed("A"), u"5.0 114.0 120.00"_s);
     app.sql("UPDATE tarixprodu SET preufixe = 1");
     EXPECT_EQ(refreshed("A"), u"0.0 120.0 120.00"_s);
+}
+
+TEST_F(NetPriceTest, EachArticleStoresThePriceThatItGetsAlone)
+{
+    // Codes with and without blanks and accents, whose rows lie among each other's.
+    app.sql(R"(
+        INSERT INTO articles (codic_article, familia, SubFamilia, tarifa1, unidadmedida, unidadmedidaventa)
+            VALUES ('C', 'F', 'S', 4, 'UD', 'CAJ'), ('C ', 'F', '', 5, 'UD', ''), ('Ñu', 'G', 'S', 6, '', NULL),
+                   ('D', '', '', 7, 'UD', 'UD');
+        INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu, FECHAFINAL, dto, preufixe) VALUES
+            ('T1', 'C  ', 'UD', 1.5, 20260630, 0, 0), ('T1', 'Ñu ', '', 2.25, NULL, 0, 0),
+            ('T2', 'C', 'UD', 1.25, '', 0, 0), ('T1', 'A', '', 11, '2027-01-01', 0, 0),
+            ('T1', 'C', 'UD', 1.75, 20260401, 0, 0), ('T1', 'Ñu', '', 2.5, 20260301, 0, 0),
+            ('T1', 'C ', '', 3.5, 20260630.5, 0, 1), ('T1', 'D', 'UD', 8, '', 2, 0),
+            ('T1', 'D', 'UD', 9, '', 0, 'x'), ('T1', 'B ', '', 3.3, '', 0, 0);
+        INSERT INTO unidadmedida_producto (codic_article, unidadmedida, unidadmedidabase, cantidad)
+            VALUES ('C', 'CAJ', 'UD', 6), ('C ', 'CAJ', 'UD', 8), ('Ñu', 'CAJ', 'UD', 2);)");
+    addGeneralDiscount();
+    addDiscounts("('C1','C',20,0), ('C1','D',3,0), ('C1','Ñu',4,0)");
+    UpdateDtos(myapp());
+
+    const auto stored = myapp().dbConn.select(
+        "SELECT codic_article, dto, preunet, CampoLibre10 FROM articles", {},
+        [](const SqlRow& row) {
+            return std::tuple(row.text(0), row.number(1), row.number(2), row.text(3));
+        });
+    ASSERT_EQ(stored.size(), 6U);
+    for (const auto& [code, dto, preunet, tariffPrice] : stored) {
+        SCOPED_TRACE(code.toStdString());
+        const ArticleTerms terms = *readArticleTerms(myapp(), code);
+        const resultatPreu price = PVP(myapp(), priceRequest(myapp(), code, terms.saleUnit()));
+        const double discount =
+            price.preufixe
+                ? 0
+                : PortaDto(myapp(), discountRequest(myapp(), terms, price.tarifa, 0)).dto;
+        EXPECT_EQ(tariffPrice, FormatNumber(myapp(), NumberKind::Total, price.preu));
+        EXPECT_EQ(dto, FormatNumber(myapp(), NumberKind::Total, discount).toDouble());
+        EXPECT_EQ(
+            preunet,
+            FormatNumber(myapp(), NumberKind::Total, price.preu * (1 - discount / 100)).toDouble());
+    }
 }
 
 TEST_F(NetPriceTest, TheNoteIsWhatTheCartChargesForOneBaseUnit)

@@ -5,6 +5,7 @@
 #include "core/database/layout.h"
 #include "core/database/stored_settings.h"
 #include "core/myapp.h"
+#include "platform/console.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -208,9 +209,41 @@ bool importAttached(MyApp& myapp)
     return true;
 }
 
+/// Puts the local database on a rollback journal for as long as it lives, when it is on a
+/// write-ahead log. The journal holds only the pages that were there before, so the many pages that
+/// an import adds are written once, where the log would have them written twice: into the log and,
+/// at the checkpoint, into the file. Either way a commit is whole or absent after a power cut.
+class RollbackJournal {
+public:
+    explicit RollbackJournal(Database& database)
+        : m_database(database), m_wasLog(mode() == u"wal"_s)
+    {
+        if (m_wasLog) {
+            m_database.executeOnce("PRAGMA main.journal_mode = DELETE");
+        }
+    }
+
+    ~RollbackJournal()
+    {
+        if (m_wasLog && !m_database.executeOnce("PRAGMA main.journal_mode = WAL")) {
+            qCWarning(console).noquote()
+                << "The database keeps a rollback journal:" << m_database.lastError();
+        }
+    }
+
+    Q_DISABLE_COPY_MOVE(RollbackJournal)
+
+private:
+    QString mode() { return m_database.value("PRAGMA main.journal_mode").toText(); }
+
+    Database& m_database;
+    bool m_wasLog;
+};
+
 bool importFile(MyApp& myapp, const QString& path)
 {
     AlterTable(path);
+    const RollbackJournal journal(myapp.dbConn);
     if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {path})) {
         return false;
     }

@@ -39,6 +39,9 @@ qint64 SqlValue::toInteger() const
 
 bool SqlValue::toBool() const
 {
+    if (const auto* integer = std::get_if<qint64>(&m_value)) {
+        return *integer != 0;
+    }
     const QString text = toText();
     return !text.isEmpty() && text != u"0";
 }

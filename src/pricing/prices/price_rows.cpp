@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace vendora {
 
@@ -36,8 +37,14 @@ int endOrder(const QStringView text)
     return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? date : kUnreadableEnd;
 }
 
-/// The texts of the catalogue's few tariff and unit codes, each made once and then shared by every
-/// row that holds it: a copy for each of many rows costs more than reading them.
+/// Whether a code is plain ASCII, which reads as a text of the same characters.
+bool isAscii(std::string_view code)
+{
+    return std::ranges::none_of(code, [](char byte) { return (byte & 0x80) != 0; });
+}
+
+/// The texts of the catalogue's few tariff and unit codes and end dates, each made once and then
+/// shared by every row that holds it: a copy for each of many rows costs more than reading them.
 class CodeTexts {
 public:
     QString text(const SqlRow& row, int column)
@@ -55,11 +62,23 @@ public:
         if (row.isNull(column)) {
             return kNullEnd;
         }
-        return endOrder(text(row, column));
+        // A real number reads otherwise than SQLite writes it; the other values read as written.
+        if (!row.isText(column) && std::holds_alternative<double>(row.value(column).storage())) {
+            return endOrder(row.text(column));
+        }
+        const std::string_view bytes = row.bytes(column);
+        const auto size = static_cast<qsizetype>(bytes.size());
+        const auto known = m_ends.constFind(QByteArray::fromRawData(bytes.data(), size));
+        if (known != m_ends.cend()) {
+            return *known;
+        }
+        return *m_ends.insert(QByteArray(bytes.data(), size),
+                              endOrder(QString::fromUtf8(bytes.data(), size)));
     }
 
 private:
     TextPool m_pool;
+    QHash<QByteArray, int> m_ends;
 };
 
 QSet<QString> vatInclusiveTariffs(MyApp& myapp)
@@ -76,26 +95,90 @@ QSet<QString> vatInclusiveTariffs(MyApp& myapp)
     return tariffs;
 }
 
-/// A row whose code ends in blanks also prices the article without them.
-void fileTariffRow(QHash<QString, PriceRows>& rows, QString article, TariffRow row)
+bool endsInBlank(std::string_view code)
 {
-    if (article.endsWith(u' ')) {
-        rows[article].tariffs.emplace_back(row).trimmedCode = false;
-        while (article.endsWith(u' ')) {
-            article.chop(1);
-        }
-        row.exactCode = false;
-    }
-    rows[article].tariffs.push_back(std::move(row));
+    return code.ends_with(' ');
 }
 
-QHash<QString, PriceRows> readRows(MyApp& myapp, std::string_view tariffClause,
-                                   std::string_view unitClause, const SqlParams& params)
+bool endsInBlank(const QString& code)
+{
+    return code.endsWith(u' ');
+}
+
+void dropBlanks(std::string_view& code)
+{
+    while (code.ends_with(' ')) {
+        code.remove_suffix(1);
+    }
+}
+
+void dropBlanks(QString& code)
+{
+    while (code.endsWith(u' ')) {
+        code.chop(1);
+    }
+}
+
+/// Files rows into a book, with a shortcut for the rows of one article that follow each other.
+class RowFiler {
+public:
+    explicit RowFiler(PriceBook& book) : m_book(book) {}
+
+    PriceRows& rowsOf(std::string_view code)
+    {
+        if (m_last == nullptr || code != m_lastCode) {
+            // Filing a new code may move the rows of the others.
+            m_last = &m_book.rowsOf(code);
+            m_lastCode.assign(code);
+        }
+        return *m_last;
+    }
+
+    PriceRows& rowsOf(const QString& code)
+    {
+        m_last = nullptr;
+        return m_book.rowsOf(code);
+    }
+
+private:
+    PriceBook& m_book;
+    std::string m_lastCode;
+    PriceRows* m_last = nullptr;
+};
+
+/// A row whose code ends in blanks also prices the article without them.
+template <typename Code>
+void fileTariffRow(RowFiler& filer, Code article, TariffRow row)
+{
+    if (endsInBlank(article)) {
+        filer.rowsOf(article).tariffs.emplace_back(row).trimmedCode = false;
+        dropBlanks(article);
+        row.exactCode = false;
+    }
+    filer.rowsOf(article).tariffs.push_back(std::move(row));
+}
+
+/// Most codes are ASCII and are filed by their bytes as they stand; the others by their text.
+template <typename File>
+void fileByCode(const SqlRow& row, int column, const File& file)
+{
+    if (row.isText(column)) {
+        if (const std::string_view code = row.bytes(column); isAscii(code)) {
+            file(code);
+            return;
+        }
+    }
+    file(row.text(column));
+}
+
+PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view unitClause,
+                   const SqlParams& params)
 {
     const int today = GetCurrentTimeAsDB(myapp.platform.clock).toInt();
     const QSet<QString> withVat = vatInclusiveTariffs(myapp);
 
-    QHash<QString, PriceRows> rows;
+    PriceBook book;
+    RowFiler filer(book);
     CodeTexts codes;
     myapp.dbConn.forEach(
         std::string(kTariffRows).append(tariffClause), params, [&](const SqlRow& row) {
@@ -107,14 +190,18 @@ QHash<QString, PriceRows> readRows(MyApp& myapp, std::string_view tariffClause,
                              .preufixe = row.value(5).toBool()};
             tariff.current = tariff.endOrder == kNullEnd || tariff.endOrder > today;
             tariff.includesVat = tariff.tarifa && withVat.contains(*tariff.tarifa);
-            fileTariffRow(rows, row.text(0), std::move(tariff));
+            fileByCode(row, 0, [&](auto code) {
+                fileTariffRow(filer, std::move(code), std::move(tariff));
+            });
         });
     myapp.dbConn.forEach(std::string(kUnitRows).append(unitClause), params, [&](const SqlRow& row) {
-        rows[row.text(0)].units.push_back({.unidadmedida = codes.text(row, 1),
-                                           .unidadmedidabase = codes.optionalText(row, 2),
-                                           .cantidad = row.number(3)});
+        UnitRow unit{.unidadmedida = codes.text(row, 1),
+                     .unidadmedidabase = codes.optionalText(row, 2),
+                     .cantidad = row.number(3)};
+        fileByCode(row, 0,
+                   [&](const auto& code) { filer.rowsOf(code).units.push_back(std::move(unit)); });
     });
-    return rows;
+    return book;
 }
 
 } // namespace
@@ -124,6 +211,32 @@ const UnitRow* PriceRows::unit(const QString& code) const
     const auto found =
         std::ranges::find(units.rbegin(), units.rend(), code, &UnitRow::unidadmedida);
     return found == units.rend() ? nullptr : &*found;
+}
+
+const PriceRows& PriceBook::of(const QString& article) const
+{
+    const auto found = m_rows.constFind(article.toUtf8());
+    return found == m_rows.cend() ? m_none : *found;
+}
+
+PriceRows& PriceBook::rowsOf(std::string_view code)
+{
+    const auto size = static_cast<qsizetype>(code.size());
+    if (!isAscii(code)) {
+        return rowsOf(QString::fromUtf8(code.data(), size));
+    }
+    const auto found = m_rows.find(QByteArray::fromRawData(code.data(), size));
+    return found != m_rows.end() ? *found : m_rows[QByteArray(code.data(), size)];
+}
+
+PriceRows& PriceBook::rowsOf(const QString& code)
+{
+    return m_rows[code.toUtf8()];
+}
+
+PriceRows PriceBook::take(const QString& article)
+{
+    return m_rows.take(article.toUtf8());
 }
 
 PriceRows readPriceRows(MyApp& myapp, const QString& article)
@@ -145,7 +258,7 @@ double baseUnitsPer(MyApp& myapp, const QString& article, const QString& unit)
         .toNumber();
 }
 
-QHash<QString, PriceRows> readAllPriceRows(MyApp& myapp)
+PriceBook readAllPriceRows(MyApp& myapp)
 {
     return readRows(myapp, "ORDER BY rowid", "ORDER BY rowid", {});
 }

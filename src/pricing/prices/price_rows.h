@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace vendora {
@@ -28,6 +29,8 @@ struct TariffRow {
     {
         return unidadmedida ? *unidadmedida == unit : unit.isEmpty();
     }
+
+    bool operator==(const TariffRow&) const = default;
 };
 
 /// A row of `unidadmedida_producto`.
@@ -35,6 +38,8 @@ struct UnitRow {
     QString unidadmedida;
     std::optional<QString> unidadmedidabase;
     double cantidad = 0; ///< base units in this unit
+
+    bool operator==(const UnitRow&) const = default;
 };
 
 /// The tariff and unit rows of one article, in stored order. The price rules work on these, so that
@@ -45,6 +50,28 @@ struct PriceRows {
 
     /// The last row of that unit, or null.
     const UnitRow* unit(const QString& code) const;
+
+    bool operator==(const PriceRows&) const = default;
+};
+
+/// The price rows of many articles, read at once and filed by article code.
+class PriceBook {
+public:
+    /// Those of one article; none when no row is for its code.
+    const PriceRows& of(const QString& article) const;
+    PriceRows value(const QString& article) const { return of(article); }
+
+    /// Where the rows of a code go, given as SQLite holds it or as a text.
+    PriceRows& rowsOf(std::string_view code);
+    PriceRows& rowsOf(const QString& code);
+
+    /// The rows of that code, which are no longer filed.
+    PriceRows take(const QString& article);
+
+private:
+    /// By the UTF-8 of the code's text, so that codes read as the same text share their rows.
+    QHash<QByteArray, PriceRows> m_rows;
+    PriceRows m_none;
 };
 
 PriceRows readPriceRows(MyApp& myapp, const QString& article);
@@ -52,7 +79,6 @@ PriceRows readPriceRows(MyApp& myapp, const QString& article);
 /// The base units in one `unit` of the article; 0 when it is not sold in that unit.
 double baseUnitsPer(MyApp& myapp, const QString& article, const QString& unit);
 
-/// By article code.
-QHash<QString, PriceRows> readAllPriceRows(MyApp& myapp);
+PriceBook readAllPriceRows(MyApp& myapp);
 
 } // namespace vendora
