@@ -47,8 +47,6 @@ void IniciaSessio(MyApp& myapp, bool imported)
     }
     adoptGuestFavourites(myapp);
     ReadArticles(myapp);
-    // Reading the catalogue has passed every article's page through the database's cache.
-    myapp.dbConn.execute("PRAGMA shrink_memory");
     releaseFreedMemory();
     EnviaStatS(myapp);
     ReadHistorico(myapp);

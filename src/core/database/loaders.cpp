@@ -17,6 +17,8 @@ void ReadArticles(MyApp& myapp)
     ReadHabituales(myapp);
     ReadLinPromociones(myapp);
     ReadCapPromociones(myapp);
+    // Every article's page has passed through the database's cache, which nothing reads again soon.
+    myapp.dbConn.execute("PRAGMA shrink_memory");
 }
 
 void ReadHabituales(MyApp& myapp)
