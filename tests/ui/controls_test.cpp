@@ -2,6 +2,8 @@
 #include "support/scripted_http_server.h"
 #include "ui/theme/appearance.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -85,6 +87,18 @@ private:
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_root;
 };
+
+TEST(FontsTest, EveryBundledWeightIsRegisteredWhateverTheSystemHas)
+{
+    installFonts();
+    const auto bundled = QDir(u":/fonts"_s).entryList(QDir::Files).size();
+    ASSERT_GT(bundled, 0);
+    QStringList families;
+    for (int font = 0; font < bundled; ++font) {
+        families += QFontDatabase::applicationFontFamilies(font);
+    }
+    EXPECT_EQ(families.count(u"Inter"_s), bundled) << families.join(u',').toStdString();
+}
 
 TEST_F(ControlsTest, FieldsCutWhatIsTypedToTheirByteLimitWithoutSplittingACharacter)
 {

@@ -15,9 +15,8 @@ namespace {
 constexpr auto kArticles =
     "SELECT codic_article, desc_article, cant_defecto, solomultiplo, preunet, familia, SubFamilia,"
     " existencias, stock_min, stock_max, cod_proveidor, idcategoria, marca, tag,"
-    " coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto, "
-    "CampoLibre1,"
-    " unidadmedida_expedicion FROM articles";
+    " coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto,"
+    " CampoLibre1, unidadmedida_expedicion FROM articles";
 
 /// The second column of a query by its first, which is not null; the first row of a key counts.
 QHash<QString, SharedText> namesByCode(Database& database, std::string_view sql)

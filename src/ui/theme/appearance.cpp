@@ -20,13 +20,13 @@ namespace {
 void installFontFiles()
 {
     for (const QFileInfo& file : QDir(u":/fonts"_s).entryInfoList(QDir::Files)) {
-        // The engine reads only the tables that it needs, and only when a text needs them.
-        if (const QResource stored(file.filePath());
-            stored.compressionAlgorithm() == QResource::NoCompression) {
-            QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()),
-                                        static_cast<qsizetype>(stored.size())));
-        } else {
+        // A font stored as it is can be read where the program holds it, without a copy.
+        const QResource stored(file.filePath());
+        const bool added = stored.compressionAlgorithm() == QResource::NoCompression &&
+                           QFontDatabase::addApplicationFontFromData(
+                               QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()),
+                                                       static_cast<qsizetype>(stored.size()))) >= 0;
+        if (!added) {
             QFontDatabase::addApplicationFont(file.filePath());
         }
     }
