@@ -20,7 +20,7 @@ bool isMadeToOrder(const MyApp& myapp, const QString& CampoLibre1)
 Stock stockOf(const MyApp& myapp, const articleCataleg& article)
 {
     return {.existencias = article.existencias,
-            .madeToOrder = isMadeToOrder(myapp, article.CampoLibre1)};
+            .madeToOrder = isMadeToOrder(myapp, article.traits->CampoLibre1)};
 }
 
 Stock stockOf(MyApp& myapp, const QString& article)

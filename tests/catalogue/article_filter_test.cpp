@@ -14,16 +14,16 @@ protected:
         app.myapp().dbArticles = {
             {.codic_article = u"A1"_s,
              .desc_article = u"Jamón ibérico 50%"_s,
-             .cod_proveidor = u"p1"_s,
-             .idcategoria = u";01;02;"_s,
-             .marca = u"m1"_s,
-             .descMarca = u"PEÑA"_s,
+             .traits = ArticleTraits{.cod_proveidor = u"p1"_s,
+                                     .idcategoria = u";01;02;"_s,
+                                     .marca = u"m1"_s,
+                                     .descMarca = u"PEÑA"_s},
              .favorito = u"Barra"_s},
             {.codic_article = u"B2"_s,
              .desc_article = u"JAMON cocido 1.5"_s,
-             .idcategoria = u";0101;"_s,
-             .marca = u"m11"_s,
-             .tag = u"nuevo,oferta"_s},
+             .traits = ArticleTraits{.idcategoria = u";0101;"_s,
+                                     .marca = u"m11"_s,
+                                     .tag = u"nuevo,oferta"_s}},
             {.codic_article = u"C3"_s, .desc_article = u"Piña 105"_s},
         };
         // A search reads these two from the stored articles.

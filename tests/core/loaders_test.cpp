@@ -25,6 +25,15 @@ protected:
         return values.join(u',');
     }
 
+    QString column(SharedText ArticleTraits::*field)
+    {
+        QStringList values;
+        for (const articleCataleg& article : myapp().dbArticles) {
+            values.append(*article.traits.*field);
+        }
+        return values.join(u',');
+    }
+
     QString codesBy(const char* order)
     {
         myapp().ordenpro = QString::fromUtf8(order);
@@ -43,15 +52,32 @@ TEST_F(LoadersTest, AnArticleCarriesItsBrandUnitNetPriceAndPurchases)
         " ('A', 'M', 9, 7.5, 'U', 'CJ', NULL, ''), ('B', 'X', 9, NULL, 'CJ', '', 'K', NULL),"
         " ('C', NULL, 9, 1, NULL, NULL, NULL, ';1;')");
     ReadArticles(myapp());
-    EXPECT_EQ(column(&articleCataleg::descMarca), "Molino,,");
-    EXPECT_EQ(column(&articleCataleg::unidadmedida), "CJ,CJ,");
-    EXPECT_EQ(column(&articleCataleg::descripcion), "Caja,Kilo,UD");
+    EXPECT_EQ(column(&ArticleTraits::descMarca), "Molino,,");
+    EXPECT_EQ(column(&ArticleTraits::unidadmedida), "CJ,CJ,");
+    EXPECT_EQ(column(&ArticleTraits::descripcion), "Caja,Kilo,UD");
     const auto& articles = myapp().dbArticles;
     EXPECT_EQ(articles[0].tarifa1, 7.5);
     EXPECT_EQ(articles[0].habitual, 2);
-    EXPECT_EQ(articles[0].idcategoria, QString());
+    EXPECT_EQ(articles[0].traits->idcategoria, QString());
     EXPECT_EQ(articles[1].tarifa1, 0);
-    EXPECT_FALSE(articles[1].idcategoria);
+    EXPECT_FALSE(articles[1].traits->idcategoria);
+}
+
+TEST_F(LoadersTest, ArticlesThatAreAlikeShareOneSetOfTraits)
+{
+    sql("INSERT INTO articles (codic_article, familia, marca, unidadmedida, idcategoria) VALUES"
+        " ('A', 'F', 'M', 'UD', ';1;'), ('B', 'F', 'M', 'UD', ';1;'), ('C', 'F', 'M', 'UD', NULL),"
+        " ('D', 'F', 'M', 'UD', ''), ('E', 'F', 'N', 'UD', ';1;')");
+    myapp().ordenpro = u"Codigo"_s;
+    ReadArticles(myapp());
+    const auto& articles = myapp().dbArticles;
+    ASSERT_EQ(column(&articleCataleg::codic_article), "A,B,C,D,E");
+    EXPECT_TRUE(articles[0].traits.isSameAs(articles[1].traits));
+    for (const size_t other : {2, 3, 4}) {
+        EXPECT_FALSE(articles[0].traits.isSameAs(articles[other].traits)) << other;
+    }
+    EXPECT_FALSE(articles[2].traits.isSameAs(articles[3].traits));
+    EXPECT_EQ(articles[4].traits->marca, u"N"_s);
 }
 
 TEST_F(LoadersTest, TheCatalogueFollowsTheStoredOrder)

@@ -31,7 +31,7 @@ std::optional<liniaCarrito> lineOfAnAdd(MyApp& myapp, const articleCataleg& arti
                                         double quantity)
 {
     const liniaCarrito* line = lastLineOf(myapp, article.codic_article);
-    return previewLine(myapp, article.codic_article, quantity, article.unidadmedida,
+    return previewLine(myapp, article.codic_article, quantity, article.traits->unidadmedida,
                        line ? std::optional(line->idlinea) : std::nullopt);
 }
 
@@ -90,7 +90,7 @@ void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     // In cents, as the cart shows it, though written as a plain number.
     const double cents =
         parseNumber(FormatNumber(myapp, NumberKind::Total, prices.price)).value_or(0);
-    row.price = plainEuros(cents) + u" / "_s + article.descripcion;
+    row.price = plainEuros(cents) + u" / "_s + article.traits->descripcion;
     if (prices.discount > 0) {
         row.discount = u"(%1%)"_s.arg(fixedNumber(prices.discount, 0));
     }
@@ -99,9 +99,9 @@ void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
 void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article)
 {
     const liniaCarrito* line = firstLineOf(myapp, row.code);
-    const QString unit = line ? line->unidadmedida : article.unidadmedida.text();
+    const QString unit = line ? line->unidadmedida : article.traits->unidadmedida.text();
     const QString unitText =
-        unit.isEmpty() ? article.descripcion.text() : unitDescription(myapp, unit);
+        unit.isEmpty() ? article.traits->descripcion.text() : unitDescription(myapp, unit);
 
     row.detail = withDetail(row.code, unit);
     row.quantity = plainNumber(line ? line->Cantidad : 0);
@@ -166,7 +166,7 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
         .description = article.desc_article,
         .usual = myapp.settings.marcarHabituales && article.habitual > 0,
         .stepper = !myapp.settings.conVariantes ||
-                   (article.variante1.isEmpty() && article.variante2.isEmpty()),
+                   (article.traits->variante1.isEmpty() && article.traits->variante2.isEmpty()),
     };
     addBadge(myapp, row, layout);
     if (myapp.isLoggedIn()) {
@@ -174,7 +174,7 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
     } else if (layout == CatalogueLayout::List) {
         row.detail = row.code;
     } else if (layout == CatalogueLayout::Replenishment) {
-        row.detail = withDetail(row.code, article.unidadmedida);
+        row.detail = withDetail(row.code, article.traits->unidadmedida);
         row.quantity = u"0"_s;
     }
     if (myapp.awaitingCustomerData) {

@@ -194,8 +194,8 @@ void CatalogueScreen::addToCart(const QString& code)
     if (!article) {
         return;
     }
-    const bool inVariants = myapp.settings.conVariantes && !article->variante1.isEmpty() &&
-                            !article->variante2.isEmpty();
+    const bool inVariants = myapp.settings.conVariantes && !article->traits->variante1.isEmpty() &&
+                            !article->traits->variante2.isEmpty();
     if (!loggedIn()) {
         openLogin();
     } else if (m_rows.style() != CatalogueModel::List || inVariants) {

@@ -24,7 +24,7 @@ bool addFromList(MyApp& myapp, const articleCataleg& article, double quantity)
     }
     const resultatVenta sale{.article = article.codic_article,
                              .cantidad = quantity,
-                             .unidadmedida = article.unidadmedida};
+                             .unidadmedida = article.traits->unidadmedida};
     reportUnsaved(myapp, AfegeixProducte(myapp, sale, SaleOrigin::ListRow));
     return true;
 }
@@ -38,7 +38,7 @@ void replenish(MyApp& myapp, const articleCataleg& article, StepDirection direct
     const resultatVenta sale{.article = article.codic_article,
                              .cantidad = up ? stepUp(quantity, step) : stepDown(quantity, step),
                              .unidadmedida =
-                                 line ? line->unidadmedida : article.unidadmedida.text()};
+                                 line ? line->unidadmedida : article.traits->unidadmedida.text()};
 
     if (up && !(confirmStockAllows(myapp, sale.article, sale.cantidad) &&
                 myapp.hooks.PreSaveProd(sale))) {

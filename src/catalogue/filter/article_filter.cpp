@@ -38,8 +38,8 @@ public:
 private:
     bool isInCategory(const articleCataleg& article) const
     {
-        return m_category.isEmpty() || !article.idcategoria ||
-               article.idcategoria->text().contains(m_category);
+        return m_category.isEmpty() || !article.traits->idcategoria ||
+               article.traits->idcategoria->text().contains(m_category);
     }
 
     bool isOfKind(const articleCataleg& article) const
@@ -50,13 +50,13 @@ private:
         case CatalogueFilter::filtroarticulo:
             return isValue(article.codic_article);
         case CatalogueFilter::filtroproveedor:
-            return isValue(article.cod_proveidor);
+            return isValue(article.traits->cod_proveidor);
         case CatalogueFilter::filtromarca:
-            return isValue(article.marca);
+            return isValue(article.traits->marca);
         case CatalogueFilter::favoritos:
             return isValue(article.favorito);
         case CatalogueFilter::filtroetiqueta:
-            return asciiUpper(article.tag).contains(m_value);
+            return asciiUpper(article.traits->tag).contains(m_value);
         default:
             return true;
         }

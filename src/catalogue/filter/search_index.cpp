@@ -66,7 +66,7 @@ void SearchIndex::update(MyApp& myapp)
     for (const articleCataleg& article : myapp.dbArticles) {
         appendUpper(m_texts, TreuAccents(article.desc_article));
         endPiece();
-        for (const QString* field : {&article.descMarca.text(), &article.codic_article}) {
+        for (const QString* field : {&article.traits->descMarca.text(), &article.codic_article}) {
             appendUpper(m_texts, *field);
             m_texts += kFieldEnd;
         }

@@ -60,7 +60,7 @@ std::vector<Rank> spreadOverCategories(Database& database, std::vector<articleCa
     std::vector<Rank> ranks;
     std::vector<std::pair<Rank, articleCataleg>> copies;
     for (articleCataleg& article : articles) {
-        const QList<Rank> places = categories.of(article.idcategoria);
+        const QList<Rank> places = categories.of(article.traits->idcategoria);
         for (qsizetype further = 1; further < places.size(); ++further) {
             copies.emplace_back(places[further], article);
         }

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <array>
+
 // The articles are read in one plain scan, then joined and ordered in memory: some of the joined
 // tables have no index, and following an index costs a seek for each article.
 namespace vendora {
@@ -60,36 +62,67 @@ public:
 
     articleCataleg read(const SqlRow& row)
     {
+        ArticleTraits traits{.familia = m_shared(row.bytes(5)),
+                             .SubFamilia = m_shared(row.bytes(6)),
+                             .cod_proveidor = m_shared(row.bytes(10)),
+                             .marca = m_shared(row.bytes(12)),
+                             .tag = m_shared(row.bytes(13)),
+                             .unidadmedida = m_shared(row.bytes(14)),
+                             .variante1 = m_shared(row.bytes(15)),
+                             .variante2 = m_shared(row.bytes(16)),
+                             .CampoLibre1 = m_shared(row.bytes(18))};
+        if (!row.isNull(11)) {
+            traits.idcategoria = m_shared(row.bytes(11));
+        }
+        const bool shippedByWeight = row.bytes(19) == "K";
+        traits.descripcion =
+            m_units.value(shippedByWeight ? u"K"_s : traits.unidadmedida.text(), m_usualUnit);
+        traits.descMarca = m_brands.value(traits.marca);
         articleCataleg article{.codic_article = row.text(0),
                                .desc_article = row.text(1),
                                .cant_defecto = row.number(2),
-                               .solomultiplo = row.number(3) != 0,
                                .tarifa1 = row.number(4),
-                               .familia = m_shared(row.bytes(5)),
-                               .SubFamilia = m_shared(row.bytes(6)),
                                .existencias = row.number(7),
                                .stock_min = row.number(8),
                                .stock_max = row.number(9),
-                               .cod_proveidor = m_shared(row.bytes(10)),
-                               .marca = m_shared(row.bytes(12)),
-                               .tag = m_shared(row.bytes(13)),
-                               .unidadmedida = m_shared(row.bytes(14)),
-                               .variante1 = m_shared(row.bytes(15)),
-                               .variante2 = m_shared(row.bytes(16)),
                                .dto = row.number(17),
-                               .CampoLibre1 = m_shared(row.bytes(18))};
-        if (!row.isNull(11)) {
-            article.idcategoria = m_shared(row.bytes(11));
-        }
-        const bool shippedByWeight = row.bytes(19) == "K";
-        article.descripcion =
-            m_units.value(shippedByWeight ? u"K"_s : article.unidadmedida.text(), m_usualUnit);
-        article.descMarca = m_brands.value(article.marca);
+                               .traits = shared(std::move(traits)),
+                               .solomultiplo = row.number(3) != 0};
         article.habitual = m_purchases.value(article.codic_article);
         return article;
     }
 
 private:
+    /// The traits, shared with the articles read before that have the same.
+    SharedTraits shared(ArticleTraits traits)
+    {
+        const Copies copies{
+            .texts = {traits.familia.copy(), traits.SubFamilia.copy(), traits.cod_proveidor.copy(),
+                      traits.idcategoria.value_or(SharedText()).copy(), traits.marca.copy(),
+                      traits.tag.copy(), traits.descMarca.copy(), traits.unidadmedida.copy(),
+                      traits.descripcion.copy(), traits.variante1.copy(), traits.variante2.copy(),
+                      traits.CampoLibre1.copy()},
+            .categorised = traits.idcategoria.has_value()};
+        const auto known = m_traits.constFind(copies);
+        return known != m_traits.cend() ? *known
+                                        : *m_traits.insert(copies, SharedTraits(std::move(traits)));
+    }
+
+    /// Traits by the copies of their texts, which are one copy when they are equal and come from
+    /// one pool.
+    struct Copies {
+        std::array<const void*, 12> texts{};
+        bool categorised = false;
+
+        friend bool operator==(const Copies&, const Copies&) = default;
+        friend size_t qHash(const Copies& copies, size_t seed)
+        {
+            return qHashMulti(seed, qHashRange(copies.texts.begin(), copies.texts.end()),
+                              copies.categorised);
+        }
+    };
+
+    QHash<Copies, SharedTraits> m_traits;
     QHash<QString, SharedText> m_brands;
     QHash<QString, SharedText> m_units;
     QHash<QString, int> m_purchases;

@@ -18,7 +18,10 @@ void ReadArticles(MyApp& myapp)
     ReadLinPromociones(myapp);
     ReadCapPromociones(myapp);
     // Every article's page has passed through the database's cache, which nothing reads again soon.
+    // From here on a screen reads a few pages at a time, and the file's pages stay in the system's
+    // own cache, so a small cache of the app's costs nothing.
     myapp.dbConn.execute("PRAGMA shrink_memory");
+    myapp.dbConn.execute("PRAGMA cache_size = -256");
 }
 
 void ReadHabituales(MyApp& myapp)

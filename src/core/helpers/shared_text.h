@@ -22,6 +22,9 @@ public:
 
     bool isEmpty() const { return !m_text; }
 
+    /// The copy that it shares; equal texts taken from one pool are one copy.
+    const void* copy() const { return m_text.data(); }
+
     friend bool operator==(const SharedText& one, const SharedText& other)
     {
         return one.m_text == other.m_text || one.text() == other.text();

@@ -2,39 +2,70 @@
 
 #include "core/helpers/shared_text.h"
 
+#include <QExplicitlySharedDataPointer>
+#include <QSharedData>
 #include <QString>
 
 #include <optional>
 
 namespace vendora {
 
-/// One article of the cached catalogue. A null column reads as "" or 0 unless it is optional here.
-/// The texts that many articles repeat are shared, so that the whole catalogue stays small; the
-/// barcode and the long description, which only a search reads, stay in the database.
-struct articleCataleg {
-    QString codic_article;
-    QString desc_article;
-    double cant_defecto = 0;
-    bool solomultiplo = false;
-    double tarifa1 = 0; ///< the stored net price
+/// What an article shares with many others: where it is filed, its brand, its sale unit and its
+/// variants. The catalogue holds each different set once, and its articles point to it.
+struct ArticleTraits : QSharedData {
     SharedText familia;
     SharedText SubFamilia;
-    double existencias = 0;
-    double stock_min = 0;
-    double stock_max = 0;
     SharedText cod_proveidor;
     std::optional<SharedText> idcategoria; ///< ";code;code;"; unset passes every category filter
     SharedText marca;
     SharedText tag;
     SharedText descMarca;
-    SharedText favorito; ///< the favourites list that holds the article
-    int habitual = 0;
     SharedText unidadmedida; ///< the sale unit
     SharedText descripcion;  ///< of that unit
     SharedText variante1;
     SharedText variante2;
-    double dto = 0;
     SharedText CampoLibre1;
+};
+
+/// An article's traits, read like a plain record; an article without any has empty ones.
+class SharedTraits {
+public:
+    SharedTraits() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): a record's field takes its traits as they are
+    SharedTraits(ArticleTraits traits) : m_traits(new ArticleTraits(std::move(traits))) {}
+
+    const ArticleTraits& operator*() const { return m_traits ? *m_traits : none(); }
+    const ArticleTraits* operator->() const { return &**this; }
+
+    /// Whether both point to one set, as the articles of one catalogue load with the same traits
+    /// do.
+    bool isSameAs(const SharedTraits& other) const { return m_traits == other.m_traits; }
+
+private:
+    static const ArticleTraits& none()
+    {
+        static const ArticleTraits empty;
+        return empty;
+    }
+
+    QExplicitlySharedDataPointer<ArticleTraits> m_traits;
+};
+
+/// One article of the cached catalogue. A null column reads as "" or 0 unless it is optional here.
+/// The barcode and the long description, which only a search reads, stay in the database.
+struct articleCataleg {
+    QString codic_article;
+    QString desc_article;
+    double cant_defecto = 0;
+    double tarifa1 = 0; ///< the stored net price
+    double existencias = 0;
+    double stock_min = 0;
+    double stock_max = 0;
+    double dto = 0;
+    SharedTraits traits;
+    SharedText favorito; ///< the favourites list that holds the article
+    int habitual = 0;
+    bool solomultiplo = false;
 };
 
 /// A row of `LINPROMOCIONES`, whether it tells what to buy or what is given.
