@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     }
     printMessage = qInstallMessageHandler(failOnQmlWarning);
 
-    vendora::prepareGraphics();
+    vendora::prepareProcess();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     constexpr int kRounds = 220;
     constexpr size_t kPictured = 150;
 
-    prepareGraphics();
+    prepareProcess();
     const QGuiApplication application(argc, argv);
     FakeDevice device;
     Application app(std::get<Settings>(loadSettings()), device.platform());

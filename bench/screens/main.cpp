@@ -7,7 +7,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    vendora::prepareGraphics();
+    vendora::prepareProcess();
     const QGuiApplication application(argc, argv);
     return vendora::runComparisons(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "ordering/ordering_screens.h"
 #include "platform/console.h"
+#include "platform/device/memory.h"
 #include "shell/shell_screens.h"
 #include "ui/theme/appearance.h"
 
@@ -124,10 +125,11 @@ void Application::showScreen1()
     m_myapp.ui.gotoScreen(routes::identify, {Effect::Fade, 250ms});
 }
 
-void prepareGraphics()
+void prepareProcess()
 {
     // The web view, though loaded on first use, cannot work without this.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    shareOneMemoryPool();
 }
 
 } // namespace vendora

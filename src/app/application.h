@@ -30,7 +30,7 @@ private:
     std::vector<std::unique_ptr<Timer>> m_timers;
 };
 
-/// What must be set before the Qt application object is made.
-void prepareGraphics();
+/// What must be set before the Qt application object is made, and before any thread starts.
+void prepareProcess();
 
 } // namespace vendora

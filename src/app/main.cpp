@@ -57,7 +57,7 @@ int refuse(const QString& reason)
 int main(int argc, char** argv)
 {
     chooseRenderLoop();
-    prepareGraphics();
+    prepareProcess();
     const QGuiApplication qtApplication(argc, argv);
     QGuiApplication::setApplicationName(u"vendora"_s);
     quitOnTerminationSignals();

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -88,16 +90,24 @@ private:
     std::unique_ptr<QQuickItem> m_root;
 };
 
-TEST(FontsTest, EveryBundledWeightIsRegisteredWhateverTheSystemHas)
+TEST(FontsTest, EveryBundledWeightIsDrawnInInterWhetherOrNotTheSystemHasIt)
 {
     installFonts();
-    const auto bundled = QDir(u":/fonts"_s).entryList(QDir::Files).size();
-    ASSERT_GT(bundled, 0);
-    QStringList families;
-    for (int font = 0; font < bundled; ++font) {
-        families += QFontDatabase::applicationFontFamilies(font);
+    const QHash<QString, int> weights{{u"Regular"_s, QFont::Normal},
+                                      {u"Medium"_s, QFont::Medium},
+                                      {u"SemiBold"_s, QFont::DemiBold},
+                                      {u"Bold"_s, QFont::Bold}};
+    const QStringList bundled = QDir(u":/fonts"_s).entryList(QDir::Files);
+    ASSERT_GT(bundled.size(), 0);
+    for (const QString& file : bundled) {
+        const QString style = file.section(u'-', 1).section(u'.', 0, 0);
+        ASSERT_TRUE(weights.contains(style)) << file.toStdString();
+        QFont font(u"Inter"_s);
+        font.setWeight(QFont::Weight(weights[style]));
+        const QFontInfo drawn(font);
+        EXPECT_EQ(drawn.family(), u"Inter"_s) << file.toStdString();
+        EXPECT_EQ(drawn.weight(), weights[style]) << file.toStdString();
     }
-    EXPECT_EQ(families.count(u"Inter"_s), bundled) << families.join(u',').toStdString();
 }
 
 TEST_F(ControlsTest, FieldsCutWhatIsTypedToTheirByteLimitWithoutSplittingACharacter)

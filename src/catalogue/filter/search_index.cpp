@@ -66,11 +66,12 @@ void SearchIndex::update(MyApp& myapp)
     for (const articleCataleg& article : myapp.dbArticles) {
         appendUpper(m_texts, TreuAccents(article.desc_article));
         endPiece();
-        for (const QString* field : {&article.traits->descMarca.text(), &article.codic_article}) {
+        const QString code = article.codic_article;
+        for (const QString* field : {&article.traits->descMarca.text(), &code}) {
             appendUpper(m_texts, *field);
             m_texts += kFieldEnd;
         }
-        m_texts += storedTexts.value(article.codic_article);
+        m_texts += storedTexts.value(code);
         endPiece();
     }
     m_texts.shrink_to_fit();

@@ -111,7 +111,7 @@ void orderCatalogue(Database& database, const QString& ordenpro,
     std::vector<Place> places;
     places.reserve(articles.size());
     for (size_t index = 0; index < articles.size(); ++index) {
-        places.push_back({.rank = ranks[index], .text = articles[index].*text, .article = index});
+        places.push_back({.rank = ranks[index], .text = (articles[index].*text).view(), .article = index});
     }
     std::ranges::stable_sort(places, [](const Place& a, const Place& b) {
         return a.rank == b.rank ? a.text < b.text : a.rank < b.rank;

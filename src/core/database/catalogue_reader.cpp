@@ -78,8 +78,9 @@ public:
         traits.descripcion =
             m_units.value(shippedByWeight ? u"K"_s : traits.unidadmedida.text(), m_usualUnit);
         traits.descMarca = m_brands.value(traits.marca);
-        articleCataleg article{.codic_article = row.text(0),
-                               .desc_article = row.text(1),
+        const QString code = row.text(0);
+        articleCataleg article{.codic_article = m_packed(code),
+                               .desc_article = m_packed(row.text(1)),
                                .cant_defecto = row.number(2),
                                .tarifa1 = row.number(4),
                                .existencias = row.number(7),
@@ -88,9 +89,11 @@ public:
                                .dto = row.number(17),
                                .traits = shared(std::move(traits)),
                                .solomultiplo = row.number(3) != 0};
-        article.habitual = m_purchases.value(article.codic_article);
+        article.habitual = m_purchases.value(code);
         return article;
     }
+
+    void finish() { m_packed.finish(); }
 
 private:
     /// The traits, shared with the articles read before that have the same.
@@ -123,6 +126,7 @@ private:
     };
 
     QHash<Copies, SharedTraits> m_traits;
+    PackedText::Packer m_packed;
     QHash<QString, SharedText> m_brands;
     QHash<QString, SharedText> m_units;
     QHash<QString, int> m_purchases;
@@ -154,6 +158,7 @@ void readCatalogue(Database& database, const QString& ordenpro,
             articles.emplace_back(article).favorito = list;
         }
     });
+    reader.finish();
     orderCatalogue(database, ordenpro, articles);
 }
 

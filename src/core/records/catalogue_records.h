@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/packed_text.h"
 #include "core/helpers/shared_text.h"
 
 #include <QExplicitlySharedDataPointer>
@@ -54,8 +55,8 @@ private:
 /// One article of the cached catalogue. A null column reads as "" or 0 unless it is optional here.
 /// The barcode and the long description, which only a search reads, stay in the database.
 struct articleCataleg {
-    QString codic_article;
-    QString desc_article;
+    PackedText codic_article;
+    PackedText desc_article;
     double cant_defecto = 0;
     double tarifa1 = 0; ///< the stored net price
     double existencias = 0;

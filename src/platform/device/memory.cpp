@@ -9,4 +9,9 @@ void releaseFreedMemory()
     malloc_trim(0);
 }
 
+void shareOneMemoryPool()
+{
+    mallopt(M_ARENA_MAX, 1);
+}
+
 } // namespace vendora

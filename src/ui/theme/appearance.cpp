@@ -11,15 +11,35 @@
 #include <QQmlEngine>
 #include <QResource>
 
+#include <algorithm>
 #include <mutex>
 
 namespace vendora {
 
 namespace {
 
+/// "Semi Bold" as "semibold": the system and a file name write a style apart.
+QString styleKey(QString style)
+{
+    return style.remove(u' ').toLower();
+}
+
+/// Whether the system already has the face that a bundled file such as "Inter-SemiBold.otf" holds.
+bool systemHas(const QFileInfo& file)
+{
+    const QString family = file.baseName().section(u'-', 0, 0);
+    const QString style = styleKey(file.baseName().section(u'-', 1));
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::ranges::any_of(styles, [&](const QString& known) { return styleKey(known) == style; });
+}
+
 void installFontFiles()
 {
     for (const QFileInfo& file : QDir(u":/fonts"_s).entryInfoList(QDir::Files)) {
+        // Where the system has the same face, a second copy would only be loaded beside it.
+        if (systemHas(file)) {
+            continue;
+        }
         // A font stored as it is can be read where the program holds it, without a copy.
         const QResource stored(file.filePath());
         const bool added = stored.compressionAlgorithm() == QResource::NoCompression &&
