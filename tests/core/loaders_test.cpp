@@ -42,24 +42,25 @@ protected:
     }
 };
 
-TEST_F(LoadersTest, AnArticleCarriesItsBrandUnitNetPriceAndPurchases)
+TEST_F(LoadersTest, AnArticleCarriesItsBrandUnitStockAndPurchases)
 {
     sql("INSERT INTO MARCAS (codic, descripcio) VALUES ('M', 'Molino');"
         "INSERT INTO UNIDADMEDIDA (codigo, descripcion) VALUES ('CJ', 'Caja'), ('K', 'Kilo');"
         "INSERT INTO ESTADISTIQUES (CODIC_ARTICLE) VALUES ('A'), ('A');"
-        "INSERT INTO articles (codic_article, marca, tarifa1, preunet, unidadmedida,"
+        "INSERT INTO articles (codic_article, marca, existencias, cant_defecto, unidadmedida,"
         " unidadmedidaventa, unidadmedida_expedicion, idcategoria) VALUES"
-        " ('A', 'M', 9, 7.5, 'U', 'CJ', NULL, ''), ('B', 'X', 9, NULL, 'CJ', '', 'K', NULL),"
+        " ('A', 'M', 4.5, 6, 'U', 'CJ', NULL, ''), ('B', 'X', NULL, NULL, 'CJ', '', 'K', NULL),"
         " ('C', NULL, 9, 1, NULL, NULL, NULL, ';1;')");
     ReadArticles(myapp());
     EXPECT_EQ(column(&ArticleTraits::descMarca), "Molino,,");
     EXPECT_EQ(column(&ArticleTraits::unidadmedida), "CJ,CJ,");
     EXPECT_EQ(column(&ArticleTraits::descripcion), "Caja,Kilo,UD");
     const auto& articles = myapp().dbArticles;
-    EXPECT_EQ(articles[0].tarifa1, 7.5);
     EXPECT_EQ(articles[0].habitual, 2);
+    EXPECT_EQ(articles[0].existencias, 4.5);
+    EXPECT_EQ(articles[0].cant_defecto, 6);
     EXPECT_EQ(articles[0].traits->idcategoria, QString());
-    EXPECT_EQ(articles[1].tarifa1, 0);
+    EXPECT_EQ(articles[1].existencias, 0);
     EXPECT_FALSE(articles[1].traits->idcategoria);
 }
 

@@ -42,15 +42,25 @@ Item {
 
         onClicked: root.screen.tapPicture(root.article.code)
     }
-    PromoBadge {
+    // Made only for an article in a promotion, which few are.
+    Loader {
         id: badge
 
-        size: Math.max(36, Math.min(64, 0.38 * root.height))
-        text: root.article.promotion
-        visible: root.article.promoted && !photo.broken
+        readonly property int size: Math.max(36, Math.min(64, 0.38 * root.height))
+
+        active: root.article.promoted && !photo.broken
         x: (badge.size - badge.width) / 2
         y: badge.x
 
-        onClicked: root.screen.onClickPromoButton(root.article.code, badge.mapToItem(null, 0, badge.height))
+        // In a reused row, this Qt cannot load a bound component, so this one reaches the ids of
+        // its file as they are.
+        // qmllint disable unqualified
+        sourceComponent: PromoBadge {
+            size: badge.size
+            text: root.article.promotion
+
+            onClicked: root.screen.onClickPromoButton(root.article.code, badge.mapToItem(null, 0, badge.height))
+        }
+        // qmllint enable unqualified
     }
 }

@@ -15,10 +15,10 @@ namespace vendora {
 namespace {
 
 constexpr auto kArticles =
-    "SELECT codic_article, desc_article, cant_defecto, solomultiplo, preunet, familia, SubFamilia,"
-    " existencias, stock_min, stock_max, cod_proveidor, idcategoria, marca, tag,"
-    " coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, dto,"
-    " CampoLibre1, unidadmedida_expedicion FROM articles";
+    "SELECT codic_article, desc_article, cant_defecto, familia, SubFamilia, existencias,"
+    " cod_proveidor, idcategoria, marca, tag,"
+    " coalesce(nullif(unidadmedidaventa, ''), unidadmedida), variante1, variante2, CampoLibre1,"
+    " unidadmedida_expedicion FROM articles";
 
 /// The second column of a query by its first, which is not null; the first row of a key counts.
 QHash<QString, SharedText> namesByCode(Database& database, std::string_view sql)
@@ -62,19 +62,19 @@ public:
 
     articleCataleg read(const SqlRow& row)
     {
-        ArticleTraits traits{.familia = m_shared(row.bytes(5)),
-                             .SubFamilia = m_shared(row.bytes(6)),
-                             .cod_proveidor = m_shared(row.bytes(10)),
-                             .marca = m_shared(row.bytes(12)),
-                             .tag = m_shared(row.bytes(13)),
-                             .unidadmedida = m_shared(row.bytes(14)),
-                             .variante1 = m_shared(row.bytes(15)),
-                             .variante2 = m_shared(row.bytes(16)),
-                             .CampoLibre1 = m_shared(row.bytes(18))};
-        if (!row.isNull(11)) {
-            traits.idcategoria = m_shared(row.bytes(11));
+        ArticleTraits traits{.familia = m_shared(row.bytes(3)),
+                             .SubFamilia = m_shared(row.bytes(4)),
+                             .cod_proveidor = m_shared(row.bytes(6)),
+                             .marca = m_shared(row.bytes(8)),
+                             .tag = m_shared(row.bytes(9)),
+                             .unidadmedida = m_shared(row.bytes(10)),
+                             .variante1 = m_shared(row.bytes(11)),
+                             .variante2 = m_shared(row.bytes(12)),
+                             .CampoLibre1 = m_shared(row.bytes(13))};
+        if (!row.isNull(7)) {
+            traits.idcategoria = m_shared(row.bytes(7));
         }
-        const bool shippedByWeight = row.bytes(19) == "K";
+        const bool shippedByWeight = row.bytes(14) == "K";
         traits.descripcion =
             m_units.value(shippedByWeight ? u"K"_s : traits.unidadmedida.text(), m_usualUnit);
         traits.descMarca = m_brands.value(traits.marca);
@@ -82,13 +82,8 @@ public:
         articleCataleg article{.codic_article = m_packed(code),
                                .desc_article = m_packed(row.text(1)),
                                .cant_defecto = row.number(2),
-                               .tarifa1 = row.number(4),
-                               .existencias = row.number(7),
-                               .stock_min = row.number(8),
-                               .stock_max = row.number(9),
-                               .dto = row.number(17),
-                               .traits = shared(std::move(traits)),
-                               .solomultiplo = row.number(3) != 0};
+                               .existencias = row.number(5),
+                               .traits = shared(std::move(traits))};
         article.habitual = m_purchases.value(code);
         return article;
     }

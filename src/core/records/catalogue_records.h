@@ -58,15 +58,10 @@ struct articleCataleg {
     PackedText codic_article;
     PackedText desc_article;
     double cant_defecto = 0;
-    double tarifa1 = 0; ///< the stored net price
     double existencias = 0;
-    double stock_min = 0;
-    double stock_max = 0;
-    double dto = 0;
     SharedTraits traits;
     SharedText favorito; ///< the favourites list that holds the article
     int habitual = 0;
-    bool solomultiplo = false;
 };
 
 /// A row of `LINPROMOCIONES`, whether it tells what to buy or what is given.
