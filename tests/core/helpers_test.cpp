@@ -3,6 +3,7 @@
 #include "core/helpers/article_files.h"
 #include "core/helpers/dates.h"
 #include "core/helpers/lookups.h"
+#include "core/helpers/packed_text.h"
 #include "core/helpers/texts.h"
 #include "platform/files/files.h"
 #include "support/test_app.h"
@@ -26,6 +27,32 @@ TEST(TextsTest, ACutNeverSplitsACharacter)
     EXPECT_EQ(leftBytes(u"año"_s, 2), "a");
     EXPECT_EQ(leftBytes(u"año"_s, 3), "añ");
     EXPECT_EQ(leftBytes(u"😀"_s, 3), "");
+}
+
+TEST(PackedTextTest, TextsInOneBlockReadCompareAndOrderAsTheyWereWritten)
+{
+    const QStringList texts{u"Jamón"_s,   u"北京"_s, u"a"_s,     {},      u"Ñu"_s,
+                            u"😀 y más"_s, u"A"_s,    u"jamón"_s, u"北"_s, u"Jamón"_s};
+    PackedText::Packer pack;
+    std::vector<PackedText> packed;
+    for (const QString& text : texts) {
+        packed.push_back(pack(text));
+    }
+    pack.finish();
+    for (size_t one = 0; one < packed.size(); ++one) {
+        const QString& text = texts[static_cast<qsizetype>(one)];
+        EXPECT_EQ(packed[one].text(), text);
+        EXPECT_EQ(packed[one].isEmpty(), text.isEmpty());
+        for (size_t other = 0; other < packed.size(); ++other) {
+            const QString& otherText = texts[static_cast<qsizetype>(other)];
+            EXPECT_EQ(packed[one] == otherText, text == otherText) << one << ' ' << other;
+            EXPECT_EQ(packed[one] == packed[other], text == otherText) << one << ' ' << other;
+            EXPECT_EQ(PackedText::compare(packed[one], packed[other]) < 0, text < otherText)
+                << one << ' ' << other;
+        }
+    }
+    // One standing alone is the same text.
+    EXPECT_EQ(PackedText(u"北京"_s), packed[1]);
 }
 
 TEST(DatesTest, ValidityGoesByTheUtcDayAndStampsByTheLocalClock)

@@ -16,7 +16,7 @@ using Rank = std::optional<qint64>;
 /// Stands for an article while the order is worked out, since a whole record is slow to move.
 struct Place {
     Rank rank;
-    QStringView text;
+    const PackedText* text = nullptr;
     size_t article = 0;
 };
 
@@ -111,10 +111,11 @@ void orderCatalogue(Database& database, const QString& ordenpro,
     std::vector<Place> places;
     places.reserve(articles.size());
     for (size_t index = 0; index < articles.size(); ++index) {
-        places.push_back({.rank = ranks[index], .text = (articles[index].*text).view(), .article = index});
+        places.push_back(
+            {.rank = ranks[index], .text = &(articles[index].*text), .article = index});
     }
     std::ranges::stable_sort(places, [](const Place& a, const Place& b) {
-        return a.rank == b.rank ? a.text < b.text : a.rank < b.rank;
+        return a.rank == b.rank ? PackedText::compare(*a.text, *b.text) < 0 : a.rank < b.rank;
     });
     moveIntoPlaces(articles, std::move(places));
 }
