@@ -5,7 +5,6 @@
 #include <QScopeGuard>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -16,30 +15,72 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-struct Binder {
-    SQLite::Statement& statement;
-    int index;
-
-    void operator()(std::monostate) const { statement.bind(index); }
-    void operator()(qint64 number) const { statement.bind(index, static_cast<int64_t>(number)); }
-    void operator()(double number) const { statement.bind(index, number); }
-    void operator()(const QString& text) const { statement.bind(index, text.toStdString()); }
-    void operator()(const QByteArray& blob) const
+/// A prepared statement on SQLite's own interface, so that the columns of a row are read without
+/// an object for each.
+class Statement {
+public:
+    Statement(sqlite3* file, std::string_view sql) : m_file(file), m_sql(sql)
     {
-        statement.bind(index, blob.constData(), static_cast<int>(blob.size()));
+        check(sqlite3_prepare_v2(m_file, m_sql.c_str(), static_cast<int>(m_sql.size()), &m_handle,
+                                 nullptr));
     }
-};
 
-void bindAll(SQLite::Statement& statement, const SqlParams& params)
-{
-    if (std::ssize(params) != statement.getBindParameterCount()) {
-        throw SQLite::Exception("wrong number of parameters");
+    ~Statement() { sqlite3_finalize(m_handle); }
+    Q_DISABLE_COPY_MOVE(Statement)
+
+    const std::string& sql() const { return m_sql; }
+    sqlite3_stmt* handle() const { return m_handle; }
+
+    void bindAll(const SqlParams& params)
+    {
+        if (std::ssize(params) != sqlite3_bind_parameter_count(m_handle)) {
+            throw SQLite::Exception("wrong number of parameters");
+        }
+        int index = 0;
+        for (const SqlValue& param : params) {
+            std::visit([&](const auto& value) { check(bind(++index, value)); }, param.storage());
+        }
     }
-    int index = 0;
-    for (const SqlValue& param : params) {
-        std::visit(Binder{statement, ++index}, param.storage());
+
+    /// Whether a row is ready.
+    bool step()
+    {
+        const int result = sqlite3_step(m_handle);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            throw SQLite::Exception(m_file, result);
+        }
+        return result == SQLITE_ROW;
     }
-}
+
+    void reset() { check(sqlite3_reset(m_handle)); }
+
+private:
+    int bind(int index, std::monostate) { return sqlite3_bind_null(m_handle, index); }
+    int bind(int index, qint64 number) { return sqlite3_bind_int64(m_handle, index, number); }
+    int bind(int index, double number) { return sqlite3_bind_double(m_handle, index, number); }
+    int bind(int index, const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(m_handle, index, utf8.constData(), static_cast<int>(utf8.size()),
+                                 SQLITE_TRANSIENT);
+    }
+    int bind(int index, const QByteArray& blob)
+    {
+        return sqlite3_bind_blob(m_handle, index, blob.constData(), static_cast<int>(blob.size()),
+                                 SQLITE_TRANSIENT);
+    }
+
+    void check(int result) const
+    {
+        if (result != SQLITE_OK) {
+            throw SQLite::Exception(m_file, result);
+        }
+    }
+
+    sqlite3* m_file;
+    std::string m_sql;
+    sqlite3_stmt* m_handle = nullptr;
+};
 
 /// Whether the fault lies with the disk or the file, not with the statement.
 bool isStorageError(int code)
@@ -108,7 +149,7 @@ struct Database::Connection {
     Locking locking = Locking::Shared;
     std::optional<SQLite::Database> file;
     /// The idle statements, each under a view of its own SQL.
-    std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> prepared;
+    std::unordered_map<std::string_view, std::unique_ptr<Statement>> prepared;
     QString lastError;
     int transactionDepth = 0;
     /// The storage has failed the open transaction, or SQLite has rolled it back by itself.
@@ -159,17 +200,17 @@ struct Database::Connection {
     void run(std::string_view sql, const SqlParams& params, const RowHandler& handle)
     {
         auto idle = prepared.extract(sql);
-        auto statement = idle ? std::move(idle.mapped())
-                              : std::make_unique<SQLite::Statement>(*file, std::string(sql));
-        bindAll(*statement, params);
-        const SqlRow row(*statement);
-        while (statement->executeStep()) {
+        auto statement =
+            idle ? std::move(idle.mapped()) : std::make_unique<Statement>(file->getHandle(), sql);
+        statement->bindAll(params);
+        const SqlRow row(statement->handle());
+        while (statement->step()) {
             if (handle) {
                 handle(row);
             }
         }
         statement->reset();
-        const std::string_view key = statement->getQuery();
+        const std::string_view key = statement->sql();
         prepared.try_emplace(key, std::move(statement));
     }
 };

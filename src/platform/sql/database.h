@@ -8,16 +8,14 @@
 #include <string_view>
 #include <type_traits>
 
-namespace SQLite {
-class Statement;
-}
+struct sqlite3_stmt;
 
 namespace vendora {
 
 /// The current row of a query; valid only inside the callback that receives it.
 class SqlRow {
 public:
-    explicit SqlRow(SQLite::Statement& statement) : m_statement(statement) {}
+    explicit SqlRow(sqlite3_stmt* statement) : m_statement(statement) {}
 
     int columnCount() const;
 
@@ -36,7 +34,7 @@ public:
     SqlValue operator[](std::string_view name) const;
 
 private:
-    SQLite::Statement& m_statement;
+    sqlite3_stmt* m_statement;
 };
 
 /// One connection to a SQLite file. Nothing throws: a failing statement is printed on the console
