@@ -147,6 +147,10 @@ int confine(void* context, int action, const char* first, const char* second,
 struct Database::Connection {
     QString path;
     Locking locking = Locking::Shared;
+    /// `given_value` is known to the open file; SQLite forgets it when the file closes.
+    bool givesValues = false;
+    /// What `given_value` reads from, while a statement of `executeGiving` runs.
+    const GivenValues* given = nullptr;
     std::optional<SQLite::Database> file;
     /// The idle statements, each under a view of its own SQL.
     std::unordered_map<std::string_view, std::unique_ptr<Statement>> prepared;
@@ -196,6 +200,62 @@ struct Database::Connection {
         }
     }
 
+    void offerGivenValues()
+    {
+        if (givesValues) {
+            return;
+        }
+        const auto forget = [](void* connection) {
+            static_cast<Connection*>(connection)->givesValues = false;
+        };
+        // Direct only: neither a view nor a trigger can call it.
+        const int result = sqlite3_create_function_v2(
+            file->getHandle(), "given_value", 2, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
+            &Connection::giveValue, nullptr, nullptr, forget);
+        if (result != SQLITE_OK) {
+            throw SQLite::Exception(file->getHandle(), result);
+        }
+        givesValues = true;
+    }
+
+    static void giveValue(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
+    {
+        const GivenValues* given = static_cast<Connection*>(sqlite3_user_data(context))->given;
+        const std::optional<SqlValue> value =
+            given == nullptr
+                ? std::nullopt
+                : (*given)(sqlite3_value_int64(arguments[0]), sqlite3_value_int(arguments[1]));
+        if (!value) {
+            sqlite3_result_error(context, "given_value() has no such value", -1);
+            return;
+        }
+        std::visit([&](const auto& stored) { giveResult(context, stored); }, value->storage());
+    }
+
+    static void giveResult(sqlite3_context* context, std::monostate)
+    {
+        sqlite3_result_null(context);
+    }
+    static void giveResult(sqlite3_context* context, qint64 number)
+    {
+        sqlite3_result_int64(context, number);
+    }
+    static void giveResult(sqlite3_context* context, double number)
+    {
+        sqlite3_result_double(context, number);
+    }
+    static void giveResult(sqlite3_context* context, const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_result_text(context, utf8.constData(), static_cast<int>(utf8.size()),
+                            SQLITE_TRANSIENT);
+    }
+    static void giveResult(sqlite3_context* context, const QByteArray& blob)
+    {
+        sqlite3_result_blob(context, blob.constData(), static_cast<int>(blob.size()),
+                            SQLITE_TRANSIENT);
+    }
+
     /// A running statement is out of the cache, so that a row callback can run the same SQL.
     void run(std::string_view sql, const SqlParams& params, const RowHandler& handle)
     {
@@ -236,6 +296,21 @@ void Database::close()
 bool Database::execute(std::string_view sql, const SqlParams& params)
 {
     return forEach(sql, params, {});
+}
+
+bool Database::executeGiving(std::string_view sql, const GivenValues& given)
+{
+    Connection& connection = *m_connection;
+    const GivenValues* outer = std::exchange(connection.given, &given);
+    const auto restore = qScopeGuard([&] { connection.given = outer; });
+    const bool done = connection.attempt([&](SQLite::Database&) {
+        connection.offerGivenValues();
+        connection.run(sql, {}, {});
+    });
+    if (!done) {
+        qCWarning(console).noquote() << "SQL error:" << lastError() << "in" << QUtf8StringView(sql);
+    }
+    return done;
 }
 
 bool Database::executeOnce(std::string_view sql)
