@@ -5,32 +5,35 @@
 namespace vendora {
 namespace {
 
-std::string_view bytesOf(sqlite3_stmt* statement, int column)
+// The cells of the current row: SQLite's column functions each lock and check the statement,
+// which costs more than reading the value itself. The connection is only used by one thread.
+
+std::string_view bytesOf(sqlite3_value* cell)
 {
     // The length is that of the text only once the text has been asked for.
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    const auto size = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+    const auto size = static_cast<size_t>(sqlite3_value_bytes(cell));
     return text == nullptr ? std::string_view("") : std::string_view(text, size);
 }
 
-QString textOf(sqlite3_stmt* statement, int column)
+QString textOf(sqlite3_value* cell)
 {
-    const std::string_view text = bytesOf(statement, column);
+    const std::string_view text = bytesOf(cell);
     return text.empty() ? QString() : QString::fromUtf8(text.data(), std::ssize(text));
 }
 
-SqlValue valueOf(sqlite3_stmt* statement, int column)
+SqlValue valueOf(sqlite3_value* cell)
 {
-    switch (sqlite3_column_type(statement, column)) {
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(statement, column);
+        return sqlite3_value_int64(cell);
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
+        return sqlite3_value_double(cell);
     case SQLITE_TEXT:
-        return textOf(statement, column);
+        return textOf(cell);
     case SQLITE_BLOB: {
-        const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return SqlValue(QByteArray(blob, sqlite3_column_bytes(statement, column)));
+        const auto* blob = static_cast<const char*>(sqlite3_value_blob(cell));
+        return SqlValue(QByteArray(blob, sqlite3_value_bytes(cell)));
     }
     default:
         return {};
@@ -46,21 +49,21 @@ int SqlRow::columnCount() const
 
 bool SqlRow::isNull(int column) const
 {
-    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+    return sqlite3_value_type(sqlite3_column_value(m_statement, column)) == SQLITE_NULL;
 }
 
 QString SqlRow::text(int column) const
 {
-    return sqlite3_column_type(m_statement, column) == SQLITE_FLOAT
-               ? valueOf(m_statement, column).toText()
-               : textOf(m_statement, column);
+    sqlite3_value* cell = sqlite3_column_value(m_statement, column);
+    return sqlite3_value_type(cell) == SQLITE_FLOAT ? valueOf(cell).toText() : textOf(cell);
 }
 
 double SqlRow::number(int column) const
 {
-    const int type = sqlite3_column_type(m_statement, column);
-    return type == SQLITE_TEXT || type == SQLITE_BLOB ? valueOf(m_statement, column).toNumber()
-                                                      : sqlite3_column_double(m_statement, column);
+    sqlite3_value* cell = sqlite3_column_value(m_statement, column);
+    const int type = sqlite3_value_type(cell);
+    return type == SQLITE_TEXT || type == SQLITE_BLOB ? valueOf(cell).toNumber()
+                                                      : sqlite3_value_double(cell);
 }
 
 qint64 SqlRow::integer(int column) const
@@ -70,17 +73,17 @@ qint64 SqlRow::integer(int column) const
 
 SqlValue SqlRow::value(int column) const
 {
-    return valueOf(m_statement, column);
+    return valueOf(sqlite3_column_value(m_statement, column));
 }
 
 std::string_view SqlRow::bytes(int column) const
 {
-    return bytesOf(m_statement, column);
+    return bytesOf(sqlite3_column_value(m_statement, column));
 }
 
 bool SqlRow::isText(int column) const
 {
-    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT;
+    return sqlite3_value_type(sqlite3_column_value(m_statement, column)) == SQLITE_TEXT;
 }
 
 SqlValue SqlRow::operator[](std::string_view name) const

@@ -7,7 +7,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace vendora {
@@ -45,11 +47,21 @@ bool isAscii(std::string_view code)
 
 /// The texts of the catalogue's few tariff and unit codes and end dates, each made once and then
 /// shared by every row that holds it: a copy for each of many rows costs more than reading them.
+/// Rows that follow each other often hold the same code, which is then not looked up again.
 class CodeTexts {
 public:
     QString text(const SqlRow& row, int column)
     {
-        return row.isText(column) ? m_pool(row.bytes(column)) : row.text(column);
+        if (!row.isText(column)) {
+            return row.text(column);
+        }
+        const std::string_view bytes = row.bytes(column);
+        Last& last = m_last.at(column);
+        if (bytes != last.bytes) {
+            last.bytes.assign(bytes);
+            last.text = m_pool(bytes);
+        }
+        return last.text;
     }
 
     std::optional<QString> optionalText(const SqlRow& row, int column)
@@ -67,18 +79,53 @@ public:
             return endOrder(row.text(column));
         }
         const std::string_view bytes = row.bytes(column);
-        const auto size = static_cast<qsizetype>(bytes.size());
-        const auto known = m_ends.constFind(QByteArray::fromRawData(bytes.data(), size));
-        if (known != m_ends.cend()) {
-            return *known;
+        if (m_lastEnd && bytes == m_lastEnd->first) {
+            return m_lastEnd->second;
         }
-        return *m_ends.insert(QByteArray(bytes.data(), size),
-                              endOrder(QString::fromUtf8(bytes.data(), size)));
+        const auto size = static_cast<qsizetype>(bytes.size());
+        auto known = m_ends.constFind(QByteArray::fromRawData(bytes.data(), size));
+        if (known == m_ends.cend()) {
+            known = m_ends.insert(QByteArray(bytes.data(), size),
+                                  endOrder(QString::fromUtf8(bytes.data(), size)));
+        }
+        m_lastEnd.emplace(bytes, *known);
+        return *known;
     }
 
 private:
+    struct Last {
+        std::string bytes;
+        QString text;
+    };
+
     TextPool m_pool;
+    std::array<Last, 8> m_last;
     QHash<QByteArray, int> m_ends;
+    std::optional<std::pair<std::string, int>> m_lastEnd;
+};
+
+/// Whether a tariff's prices include VAT, answered once for the rows of one tariff that follow each
+/// other.
+class VatTariffs {
+public:
+    explicit VatTariffs(QSet<QString> tariffs)
+        : m_tariffs(std::move(tariffs)), m_lastAnswer(m_tariffs.contains(m_last))
+    {
+    }
+
+    bool includes(const QString& tariff)
+    {
+        if (tariff != m_last) {
+            m_last = tariff;
+            m_lastAnswer = m_tariffs.contains(tariff);
+        }
+        return m_lastAnswer;
+    }
+
+private:
+    QSet<QString> m_tariffs;
+    QString m_last;
+    bool m_lastAnswer;
 };
 
 QSet<QString> vatInclusiveTariffs(MyApp& myapp)
@@ -175,7 +222,7 @@ PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view
                    const SqlParams& params)
 {
     const int today = GetCurrentTimeAsDB(myapp.platform.clock).toInt();
-    const QSet<QString> withVat = vatInclusiveTariffs(myapp);
+    VatTariffs withVat(vatInclusiveTariffs(myapp));
 
     PriceBook book;
     RowFiler filer(book);
@@ -189,7 +236,7 @@ PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view
                              .endOrder = codes.endOrderOf(row, 6),
                              .preufixe = row.value(5).toBool()};
             tariff.current = tariff.endOrder == kNullEnd || tariff.endOrder > today;
-            tariff.includesVat = tariff.tarifa && withVat.contains(*tariff.tarifa);
+            tariff.includesVat = tariff.tarifa && withVat.includes(*tariff.tarifa);
             fileByCode(row, 0, [&](auto code) {
                 fileTariffRow(filer, std::move(code), std::move(tariff));
             });
