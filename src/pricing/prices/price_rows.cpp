@@ -218,13 +218,15 @@ void fileByCode(const SqlRow& row, int column, const File& file)
     file(row.text(column));
 }
 
+/// `articles` is about how many codes the rows are for.
 PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view unitClause,
-                   const SqlParams& params)
+                   const SqlParams& params, qsizetype articles)
 {
     const int today = GetCurrentTimeAsDB(myapp.platform.clock).toInt();
     VatTariffs withVat(vatInclusiveTariffs(myapp));
 
     PriceBook book;
+    book.reserve(articles);
     RowFiler filer(book);
     CodeTexts codes;
     myapp.dbConn.forEach(
@@ -262,8 +264,9 @@ const UnitRow* PriceRows::unit(const QString& code) const
 
 const PriceRows& PriceBook::of(const QString& article) const
 {
-    const auto found = m_rows.constFind(article.toUtf8());
-    return found == m_rows.cend() ? m_none : *found;
+    const QByteArray code = article.toUtf8();
+    const auto found = m_rows.find(std::string_view(code.constData(), code.size()));
+    return found == m_rows.end() ? m_none : found->second;
 }
 
 PriceRows& PriceBook::rowsOf(std::string_view code)
@@ -272,18 +275,29 @@ PriceRows& PriceBook::rowsOf(std::string_view code)
     if (!isAscii(code)) {
         return rowsOf(QString::fromUtf8(code.data(), size));
     }
-    const auto found = m_rows.find(QByteArray::fromRawData(code.data(), size));
-    return found != m_rows.end() ? *found : m_rows[QByteArray(code.data(), size)];
+    const auto found = m_rows.find(code);
+    return found != m_rows.end() ? found->second : m_rows[std::string(code)];
 }
 
 PriceRows& PriceBook::rowsOf(const QString& code)
 {
-    return m_rows[code.toUtf8()];
+    return m_rows[code.toStdString()];
 }
 
 PriceRows PriceBook::take(const QString& article)
 {
-    return m_rows.take(article.toUtf8());
+    const auto found = m_rows.find(article.toStdString());
+    if (found == m_rows.end()) {
+        return {};
+    }
+    PriceRows rows = std::move(found->second);
+    m_rows.erase(found);
+    return rows;
+}
+
+void PriceBook::reserve(qsizetype codes)
+{
+    m_rows.reserve(static_cast<size_t>(std::max<qsizetype>(codes, 0)));
 }
 
 PriceRows readPriceRows(MyApp& myapp, const QString& article)
@@ -292,7 +306,7 @@ PriceRows readPriceRows(MyApp& myapp, const QString& article)
     // plus sign keeps SQLite from scanning the whole table for the sake of its order.
     return readRows(myapp,
                     "WHERE codic_article >= ?1 AND codic_article < ?1 || '!' ORDER BY +rowid",
-                    "AND codic_article = ?1 ORDER BY +rowid", {article})
+                    "AND codic_article = ?1 ORDER BY +rowid", {article}, 1)
         .take(article);
 }
 
@@ -307,7 +321,9 @@ double baseUnitsPer(MyApp& myapp, const QString& article, const QString& unit)
 
 PriceBook readAllPriceRows(MyApp& myapp)
 {
-    return readRows(myapp, "ORDER BY rowid", "ORDER BY rowid", {});
+    // Most articles have rows.
+    const qint64 articles = myapp.dbConn.value("SELECT count(*) FROM articles").toInteger();
+    return readRows(myapp, "ORDER BY rowid", "ORDER BY rowid", {}, articles);
 }
 
 } // namespace vendora
