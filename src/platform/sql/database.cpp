@@ -8,12 +8,33 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace vendora {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+
+/// Hands `use` the UTF-8 of a text, which SQLite copies. Short ASCII texts, such as codes and
+/// figures, are converted on the stack.
+template <typename Use>
+int withUtf8(const QString& text, Use use)
+{
+    constexpr qsizetype kOnStack = 64;
+    if (text.size() <= kOnStack) {
+        std::array<char, kOnStack> bytes{};
+        const auto ascii =
+            std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x80; });
+        if (ascii) {
+            std::ranges::transform(text, bytes.begin(),
+                                   [](QChar unit) { return static_cast<char>(unit.unicode()); });
+            return use(bytes.data(), static_cast<int>(text.size()));
+        }
+    }
+    const QByteArray utf8 = text.toUtf8();
+    return use(utf8.constData(), static_cast<int>(utf8.size()));
+}
 
 /// A prepared statement on SQLite's own interface, so that the columns of a row are read without
 /// an object for each.
@@ -60,9 +81,9 @@ private:
     int bind(int index, double number) { return sqlite3_bind_double(m_handle, index, number); }
     int bind(int index, const QString& text)
     {
-        const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text(m_handle, index, utf8.constData(), static_cast<int>(utf8.size()),
-                                 SQLITE_TRANSIENT);
+        return withUtf8(text, [&](const char* utf8, int size) {
+            return sqlite3_bind_text(m_handle, index, utf8, size, SQLITE_TRANSIENT);
+        });
     }
     int bind(int index, const QByteArray& blob)
     {
@@ -246,9 +267,10 @@ struct Database::Connection {
     }
     static void giveResult(sqlite3_context* context, const QString& text)
     {
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_result_text(context, utf8.constData(), static_cast<int>(utf8.size()),
-                            SQLITE_TRANSIENT);
+        withUtf8(text, [&](const char* utf8, int size) {
+            sqlite3_result_text(context, utf8, size, SQLITE_TRANSIENT);
+            return SQLITE_OK;
+        });
     }
     static void giveResult(sqlite3_context* context, const QByteArray& blob)
     {
