@@ -18,13 +18,16 @@ struct Article {
     QString saleUnit;
 };
 
+/// An article's discount, net price and tariff price, before they take their stored form.
 struct StoredPrice {
-    SqlValue dto;
-    SqlValue preunet;
-    SqlValue CampoLibre10;
+    double dto = 0;
+    double preunet = 0;
+    double CampoLibre10 = 0;
 };
 
 using PriceRule = std::function<StoredPrice(const Article&, const PriceRows&)>;
+/// The value that a figure is stored as.
+using StoredForm = std::function<SqlValue(double)>;
 
 std::vector<Article> readArticles(MyApp& myapp)
 {
@@ -37,7 +40,7 @@ std::vector<Article> readArticles(MyApp& myapp)
     return myapp.dbConn.select("SELECT rowid, codic_article, familia, SubFamilia, tarifa1, "
                                "coalesce(nullif(unidadmedida_expedicion, ''), "
                                "nullif(unidadmedidaventa, ''), unidadmedida) "
-                               "FROM articles",
+                               "FROM articles ORDER BY rowid",
                                {}, [&](const SqlRow& row) {
                                    return Article{.rowid = row.integer(0),
                                                   .terms = {.codic_article = row.text(1),
@@ -48,55 +51,67 @@ std::vector<Article> readArticles(MyApp& myapp)
                                });
 }
 
-/// Writes the prices of many articles at a time: a statement for each article would cost more than
-/// pricing it.
-class PriceWriter {
+/// The prices of the articles by rowid, in its order, for one statement to store all at once: a
+/// statement for each article, or a list of bound values, would cost more than pricing them.
+class PriceTable {
 public:
-    explicit PriceWriter(Database& database) : m_database(database) {}
+    void add(qint64 rowid, const StoredPrice& price) { m_prices.emplace_back(rowid, price); }
 
-    bool add(const Article& article, const StoredPrice& price)
+    /// The statement asks for the figures of each row in turn, in the order of their rowids.
+    const StoredPrice* find(qint64 rowid)
     {
-        m_values.insert(m_values.end(),
-                        {article.rowid, price.dto, price.preunet, price.CampoLibre10});
-        return std::ssize(m_values) < kArticlesAtATime * kValuesPerArticle || flush();
-    }
-
-    bool flush()
-    {
-        const auto articles = std::ssize(m_values) / kValuesPerArticle;
-        if (articles == 0) {
-            return true;
+        const auto has = [&](size_t at) {
+            return at < m_prices.size() && m_prices[at].first == rowid;
+        };
+        if (has(m_at)) {
+            return &m_prices[m_at].second;
         }
-        std::string sql = "UPDATE articles SET dto = price.column2, preunet = price.column3, "
-                          "CampoLibre10 = price.column4 FROM (VALUES (?, ?, ?, ?)";
-        for (qsizetype article = 1; article < articles; ++article) {
-            sql += ", (?, ?, ?, ?)";
+        if (has(m_at + 1)) {
+            return &m_prices[++m_at].second;
         }
-        sql += ") AS price WHERE articles.rowid = price.column1";
-        const bool written = m_database.execute(sql, m_values);
-        m_values.clear();
-        return written;
+        const auto found = std::ranges::lower_bound(m_prices, rowid, {}, &Entry::first);
+        m_at = static_cast<size_t>(found - m_prices.begin());
+        return has(m_at) ? &m_prices[m_at].second : nullptr;
     }
 
 private:
-    static constexpr qsizetype kArticlesAtATime = 250;
-    static constexpr qsizetype kValuesPerArticle = 4;
+    using Entry = std::pair<qint64, StoredPrice>;
 
-    Database& m_database;
-    SqlParams m_values;
+    std::vector<Entry> m_prices;
+    size_t m_at = 0;
 };
 
-void storePrices(MyApp& myapp, const PriceRule& rule)
+void storePrices(MyApp& myapp, const PriceRule& rule, const StoredForm& stored)
 {
     Transaction transaction(myapp.dbConn);
-    const PriceBook allRows = readAllPriceRows(myapp);
-    PriceWriter writer(myapp.dbConn);
-    for (const Article& article : readArticles(myapp)) {
-        if (!writer.add(article, rule(article, allRows.of(article.terms.codic_article)))) {
-            return;
+    PriceTable prices;
+    {
+        const PriceBook allRows = readAllPriceRows(myapp);
+        for (const Article& article : readArticles(myapp)) {
+            prices.add(article.rowid, rule(article, allRows.of(article.terms.codic_article)));
         }
     }
-    if (writer.flush()) {
+    const auto given = [&](qint64 rowid, int column) -> std::optional<SqlValue> {
+        const StoredPrice* price = prices.find(rowid);
+        if (price == nullptr) {
+            return std::nullopt;
+        }
+        switch (column) {
+        case 0:
+            return stored(price->dto);
+        case 1:
+            return stored(price->preunet);
+        case 2:
+            return stored(price->CampoLibre10);
+        default:
+            return std::nullopt;
+        }
+    };
+    // Every row has been read in this transaction, so that each finds its figures.
+    if (myapp.dbConn.executeGiving("UPDATE articles SET dto = given_value(rowid, 0), "
+                                   "preunet = given_value(rowid, 1), "
+                                   "CampoLibre10 = given_value(rowid, 2)",
+                                   given)) {
         transaction.commit();
     }
 }
@@ -128,16 +143,19 @@ void storeTariffPrices(MyApp& myapp)
     const auto second =
         tariffs("SELECT codic_tarifa2 FROM clients WHERE codic_tarifa2 IS NOT NULL");
 
-    storePrices(myapp, [&](const Article& article, const PriceRows& rows) -> StoredPrice {
+    const auto priceOf = [&](const Article& article, const PriceRows& rows) -> StoredPrice {
         for (const QString& unit : {article.saleUnit, QString()}) {
             for (const auto* candidates : {&first, &second}) {
-                if (const double price = earliestPrice(rows, *candidates, unit); price != 0) {
-                    return {.dto = 0, .preunet = price, .CampoLibre10 = price};
+                if (const double found = earliestPrice(rows, *candidates, unit); found != 0) {
+                    return {.dto = 0, .preunet = found, .CampoLibre10 = found};
                 }
             }
         }
-        return {.dto = 0, .preunet = 0, .CampoLibre10 = 0};
-    });
+        return {};
+    };
+    // As the row holds it; none is the integer 0, which the text column CampoLibre10 keeps as "0".
+    storePrices(myapp, priceOf,
+                [](double figure) { return figure == 0 ? SqlValue(0) : SqlValue(figure); });
 }
 
 /// The discount of each article's first row, whoever it is for.
@@ -156,7 +174,7 @@ void storeNetPrices(MyApp& myapp)
     const auto rankedDiscounts = DiscountRows::readAll(myapp, myapp.dbCliente.codic_client);
     const auto ownDiscounts = ranked ? QHash<QString, double>() : readOwnDiscounts(myapp);
 
-    storePrices(myapp, [&](const Article& article, const PriceRows& rows) -> StoredPrice {
+    const auto priceOf = [&](const Article& article, const PriceRows& rows) -> StoredPrice {
         const QString& code = article.terms.codic_article;
         const resultatPreu price =
             PVP(rows, article.terms.tarifa1, priceRequest(myapp, code, article.saleUnit));
@@ -170,9 +188,11 @@ void storeNetPrices(MyApp& myapp)
         if (myapp.settings.preuNetPP) {
             net *= 1 - myapp.tpcdtoPP / 100;
         }
-        return {.dto = FormatNumber(myapp, NumberKind::Total, dto),
-                .preunet = FormatNumber(myapp, NumberKind::Total, net),
-                .CampoLibre10 = FormatNumber(myapp, NumberKind::Total, price.preu)};
+        return {.dto = dto, .preunet = net, .CampoLibre10 = price.preu};
+    };
+    // Each to two decimals.
+    storePrices(myapp, priceOf, [&](double figure) {
+        return SqlValue(FormatNumber(myapp, NumberKind::Total, figure));
     });
 }
 

@@ -82,6 +82,46 @@ TEST_F(DatabaseTest, APreparedQuerySeesAColumnAddedLater)
     EXPECT_THAT(added(), ElementsAre(7));
 }
 
+TEST_F(DatabaseTest, GivenValuesReachTheirOneStatementWholeOrNotAtAll)
+{
+    const std::vector<SqlValue> values{std::nullopt, 20260305090702, 0.1, u"ñ'); --"_s,
+                                       SqlValue(QByteArray("\0a", 2))};
+    for (int value = 0; value < std::ssize(values); ++value) {
+        insert(value);
+    }
+    qint64 missing = 0;
+    const Database::GivenValues given = [&](qint64 rowid, int column) -> std::optional<SqlValue> {
+        if (rowid == missing || column != 0 || rowid < 1 || rowid > std::ssize(values)) {
+            return std::nullopt;
+        }
+        return values[rowid - 1];
+    };
+    constexpr auto kWrite = "UPDATE t SET Value = given_value(rowid, 0)";
+    const auto before = stored();
+    for (const qint64 row : {3, 1}) {
+        missing = row;
+        EXPECT_FALSE(m_database.executeGiving(kWrite, given));
+        EXPECT_EQ(stored(), before);
+    }
+    missing = 0;
+    EXPECT_FALSE(m_database.executeGiving("UPDATE t SET Value = given_value(rowid, 1)", given));
+    EXPECT_EQ(stored(), before);
+
+    // Also on a connection opened anew.
+    m_database.close();
+    EXPECT_TRUE(m_database.executeGiving(kWrite, given));
+    EXPECT_EQ(stored(), values);
+
+    // Nothing else reaches them: no other statement, no view and no trigger.
+    EXPECT_FALSE(m_database.execute("SELECT given_value(1, 0)"));
+    EXPECT_TRUE(m_database.executeOnce("CREATE VIEW v AS SELECT given_value(rowid, 0) FROM t"));
+    EXPECT_FALSE(m_database.executeGiving("SELECT * FROM v", given));
+    EXPECT_TRUE(m_database.executeOnce("CREATE TABLE log (Value); CREATE TRIGGER copy AFTER "
+                                       "INSERT ON log BEGIN UPDATE t SET Value = "
+                                       "given_value(rowid, 0); END"));
+    EXPECT_FALSE(m_database.executeGiving("INSERT INTO log VALUES (given_value(1, 0))", given));
+}
+
 TEST_F(DatabaseTest, OnlyWhatEveryEnclosingTransactionCommitsIsKept)
 {
     {

@@ -74,8 +74,11 @@ TEST_F(NetPriceTest, WithGeneralDiscountsTheRankingIsStoredUnlessThePriceIsFixed
 
 TEST_F(NetPriceTest, EachArticleStoresThePriceThatItGetsAlone)
 {
-    // Codes with and without blanks and accents, whose rows lie among each other's.
+    // Codes with and without blanks and accents, whose rows lie among each other's, and rowids
+    // with gaps.
     app.sql(R"(
+        DELETE FROM articles WHERE codic_article = 'B';
+        INSERT INTO articles (rowid, codic_article, tarifa1, unidadmedida) VALUES (1000, 'E', 2.5, 'UD');
         INSERT INTO articles (codic_article, familia, SubFamilia, tarifa1, unidadmedida, unidadmedidaventa)
             VALUES ('C', 'F', 'S', 4, 'UD', 'CAJ'), ('C ', 'F', '', 5, 'UD', ''), ('Ñu', 'G', 'S', 6, '', NULL),
                    ('D', '', '', 7, 'UD', 'UD');

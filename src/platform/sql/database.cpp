@@ -5,10 +5,10 @@
 #include <QScopeGuard>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace vendora {
@@ -16,30 +16,92 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-struct Binder {
-    SQLite::Statement& statement;
-    int index;
-
-    void operator()(std::monostate) const { statement.bind(index); }
-    void operator()(qint64 number) const { statement.bind(index, static_cast<int64_t>(number)); }
-    void operator()(double number) const { statement.bind(index, number); }
-    void operator()(const QString& text) const { statement.bind(index, text.toStdString()); }
-    void operator()(const QByteArray& blob) const
-    {
-        statement.bind(index, blob.constData(), static_cast<int>(blob.size()));
-    }
-};
-
-void bindAll(SQLite::Statement& statement, const SqlParams& params)
+/// Hands `use` the UTF-8 of a text, which SQLite copies. Short ASCII texts, such as codes and
+/// figures, are converted on the stack.
+template <typename Use>
+int withUtf8(const QString& text, Use use)
 {
-    if (std::ssize(params) != statement.getBindParameterCount()) {
-        throw SQLite::Exception("wrong number of parameters");
+    constexpr qsizetype kOnStack = 64;
+    if (text.size() <= kOnStack) {
+        std::array<char, kOnStack> bytes{};
+        const auto ascii =
+            std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x80; });
+        if (ascii) {
+            std::ranges::transform(text, bytes.begin(),
+                                   [](QChar unit) { return static_cast<char>(unit.unicode()); });
+            return use(bytes.data(), static_cast<int>(text.size()));
+        }
     }
-    int index = 0;
-    for (const SqlValue& param : params) {
-        std::visit(Binder{statement, ++index}, param.storage());
-    }
+    const QByteArray utf8 = text.toUtf8();
+    return use(utf8.constData(), static_cast<int>(utf8.size()));
 }
+
+/// A prepared statement on SQLite's own interface, so that the columns of a row are read without
+/// an object for each.
+class Statement {
+public:
+    Statement(sqlite3* file, std::string_view sql) : m_file(file), m_sql(sql)
+    {
+        check(sqlite3_prepare_v2(m_file, m_sql.c_str(), static_cast<int>(m_sql.size()), &m_handle,
+                                 nullptr));
+    }
+
+    ~Statement() { sqlite3_finalize(m_handle); }
+    Q_DISABLE_COPY_MOVE(Statement)
+
+    const std::string& sql() const { return m_sql; }
+    sqlite3_stmt* handle() const { return m_handle; }
+
+    void bindAll(const SqlParams& params)
+    {
+        if (std::ssize(params) != sqlite3_bind_parameter_count(m_handle)) {
+            throw SQLite::Exception("wrong number of parameters");
+        }
+        int index = 0;
+        for (const SqlValue& param : params) {
+            std::visit([&](const auto& value) { check(bind(++index, value)); }, param.storage());
+        }
+    }
+
+    /// Whether a row is ready.
+    bool step()
+    {
+        const int result = sqlite3_step(m_handle);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            throw SQLite::Exception(m_file, result);
+        }
+        return result == SQLITE_ROW;
+    }
+
+    void reset() { check(sqlite3_reset(m_handle)); }
+
+private:
+    int bind(int index, std::monostate) { return sqlite3_bind_null(m_handle, index); }
+    int bind(int index, qint64 number) { return sqlite3_bind_int64(m_handle, index, number); }
+    int bind(int index, double number) { return sqlite3_bind_double(m_handle, index, number); }
+    int bind(int index, const QString& text)
+    {
+        return withUtf8(text, [&](const char* utf8, int size) {
+            return sqlite3_bind_text(m_handle, index, utf8, size, SQLITE_TRANSIENT);
+        });
+    }
+    int bind(int index, const QByteArray& blob)
+    {
+        return sqlite3_bind_blob(m_handle, index, blob.constData(), static_cast<int>(blob.size()),
+                                 SQLITE_TRANSIENT);
+    }
+
+    void check(int result) const
+    {
+        if (result != SQLITE_OK) {
+            throw SQLite::Exception(m_file, result);
+        }
+    }
+
+    sqlite3* m_file;
+    std::string m_sql;
+    sqlite3_stmt* m_handle = nullptr;
+};
 
 /// Whether the fault lies with the disk or the file, not with the statement.
 bool isStorageError(int code)
@@ -106,9 +168,13 @@ int confine(void* context, int action, const char* first, const char* second,
 struct Database::Connection {
     QString path;
     Locking locking = Locking::Shared;
+    /// `given_value` is known to the open file; SQLite forgets it when the file closes.
+    bool givesValues = false;
+    /// What `given_value` reads from, while a statement of `executeGiving` runs.
+    const GivenValues* given = nullptr;
     std::optional<SQLite::Database> file;
     /// The idle statements, each under a view of its own SQL.
-    std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> prepared;
+    std::unordered_map<std::string_view, std::unique_ptr<Statement>> prepared;
     QString lastError;
     int transactionDepth = 0;
     /// The storage has failed the open transaction, or SQLite has rolled it back by itself.
@@ -155,21 +221,78 @@ struct Database::Connection {
         }
     }
 
+    void offerGivenValues()
+    {
+        if (givesValues) {
+            return;
+        }
+        const auto forget = [](void* connection) {
+            static_cast<Connection*>(connection)->givesValues = false;
+        };
+        // Direct only: neither a view nor a trigger can call it.
+        const int result = sqlite3_create_function_v2(
+            file->getHandle(), "given_value", 2, SQLITE_UTF8 | SQLITE_DIRECTONLY, this,
+            &Connection::giveValue, nullptr, nullptr, forget);
+        if (result != SQLITE_OK) {
+            throw SQLite::Exception(file->getHandle(), result);
+        }
+        givesValues = true;
+    }
+
+    static void giveValue(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
+    {
+        const GivenValues* given = static_cast<Connection*>(sqlite3_user_data(context))->given;
+        const std::optional<SqlValue> value =
+            given == nullptr
+                ? std::nullopt
+                : (*given)(sqlite3_value_int64(arguments[0]), sqlite3_value_int(arguments[1]));
+        if (!value) {
+            sqlite3_result_error(context, "given_value() has no such value", -1);
+            return;
+        }
+        std::visit([&](const auto& stored) { giveResult(context, stored); }, value->storage());
+    }
+
+    static void giveResult(sqlite3_context* context, std::monostate)
+    {
+        sqlite3_result_null(context);
+    }
+    static void giveResult(sqlite3_context* context, qint64 number)
+    {
+        sqlite3_result_int64(context, number);
+    }
+    static void giveResult(sqlite3_context* context, double number)
+    {
+        sqlite3_result_double(context, number);
+    }
+    static void giveResult(sqlite3_context* context, const QString& text)
+    {
+        withUtf8(text, [&](const char* utf8, int size) {
+            sqlite3_result_text(context, utf8, size, SQLITE_TRANSIENT);
+            return SQLITE_OK;
+        });
+    }
+    static void giveResult(sqlite3_context* context, const QByteArray& blob)
+    {
+        sqlite3_result_blob(context, blob.constData(), static_cast<int>(blob.size()),
+                            SQLITE_TRANSIENT);
+    }
+
     /// A running statement is out of the cache, so that a row callback can run the same SQL.
     void run(std::string_view sql, const SqlParams& params, const RowHandler& handle)
     {
         auto idle = prepared.extract(sql);
-        auto statement = idle ? std::move(idle.mapped())
-                              : std::make_unique<SQLite::Statement>(*file, std::string(sql));
-        bindAll(*statement, params);
-        const SqlRow row(*statement);
-        while (statement->executeStep()) {
+        auto statement =
+            idle ? std::move(idle.mapped()) : std::make_unique<Statement>(file->getHandle(), sql);
+        statement->bindAll(params);
+        const SqlRow row(statement->handle());
+        while (statement->step()) {
             if (handle) {
                 handle(row);
             }
         }
         statement->reset();
-        const std::string_view key = statement->getQuery();
+        const std::string_view key = statement->sql();
         prepared.try_emplace(key, std::move(statement));
     }
 };
@@ -195,6 +318,21 @@ void Database::close()
 bool Database::execute(std::string_view sql, const SqlParams& params)
 {
     return forEach(sql, params, {});
+}
+
+bool Database::executeGiving(std::string_view sql, const GivenValues& given)
+{
+    Connection& connection = *m_connection;
+    const GivenValues* outer = std::exchange(connection.given, &given);
+    const auto restore = qScopeGuard([&] { connection.given = outer; });
+    const bool done = connection.attempt([&](SQLite::Database&) {
+        connection.offerGivenValues();
+        connection.run(sql, {}, {});
+    });
+    if (!done) {
+        qCWarning(console).noquote() << "SQL error:" << lastError() << "in" << QUtf8StringView(sql);
+    }
+    return done;
 }
 
 bool Database::executeOnce(std::string_view sql)

@@ -8,16 +8,14 @@
 #include <string_view>
 #include <type_traits>
 
-namespace SQLite {
-class Statement;
-}
+struct sqlite3_stmt;
 
 namespace vendora {
 
 /// The current row of a query; valid only inside the callback that receives it.
 class SqlRow {
 public:
-    explicit SqlRow(SQLite::Statement& statement) : m_statement(statement) {}
+    explicit SqlRow(sqlite3_stmt* statement) : m_statement(statement) {}
 
     int columnCount() const;
 
@@ -36,7 +34,7 @@ public:
     SqlValue operator[](std::string_view name) const;
 
 private:
-    SQLite::Statement& m_statement;
+    sqlite3_stmt* m_statement;
 };
 
 /// One connection to a SQLite file. Nothing throws: a failing statement is printed on the console
@@ -44,6 +42,9 @@ private:
 class Database {
 public:
     using RowHandler = std::function<void(const SqlRow&)>;
+    /// What the SQL function `given_value(key, column)` returns while `executeGiving` runs, or
+    /// nothing for a key or column that it does not know. It must not throw.
+    using GivenValues = std::function<std::optional<SqlValue>(qint64 key, int column)>;
 
     enum class Locking { Shared, Exclusive };
 
@@ -58,6 +59,11 @@ public:
 
     /// Runs one statement.
     bool execute(std::string_view sql, const SqlParams& params = {});
+
+    /// Runs one statement that takes values from memory through `given_value(key, column)`, which
+    /// fails the statement where it gives nothing. A single statement can so write each of many
+    /// rows with values of its own, for less than a statement for each row or many bound values.
+    bool executeGiving(std::string_view sql, const GivenValues& given);
 
     /// Runs SQL that is needed once, without keeping it prepared and without printing a failure.
     bool executeOnce(std::string_view sql);

@@ -1,32 +1,39 @@
 #include "platform/sql/database.h"
 
-#include <SQLiteCpp/Column.h>
-#include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
 namespace vendora {
 namespace {
 
-QString textOf(const SQLite::Column& column)
+// The cells of the current row: SQLite's column functions each lock and check the statement,
+// which costs more than reading the value itself. The connection is only used by one thread.
+
+std::string_view bytesOf(sqlite3_value* cell)
 {
     // The length is that of the text only once the text has been asked for.
-    const char* text = column.getText();
-    const int size = column.getBytes();
-    return size == 0 ? QString() : QString::fromUtf8(text, size);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+    const auto size = static_cast<size_t>(sqlite3_value_bytes(cell));
+    return text == nullptr ? std::string_view("") : std::string_view(text, size);
 }
 
-SqlValue valueOf(const SQLite::Column& column)
+QString textOf(sqlite3_value* cell)
 {
-    switch (column.getType()) {
+    const std::string_view text = bytesOf(cell);
+    return text.empty() ? QString() : QString::fromUtf8(text.data(), std::ssize(text));
+}
+
+SqlValue valueOf(sqlite3_value* cell)
+{
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_INTEGER:
-        return column.getInt64();
+        return sqlite3_value_int64(cell);
     case SQLITE_FLOAT:
-        return column.getDouble();
+        return sqlite3_value_double(cell);
     case SQLITE_TEXT:
-        return textOf(column);
+        return textOf(cell);
     case SQLITE_BLOB: {
-        const auto* blob = static_cast<const char*>(column.getBlob());
-        return SqlValue(QByteArray(blob, column.getBytes()));
+        const auto* blob = static_cast<const char*>(sqlite3_value_blob(cell));
+        return SqlValue(QByteArray(blob, sqlite3_value_bytes(cell)));
     }
     default:
         return {};
@@ -37,25 +44,26 @@ SqlValue valueOf(const SQLite::Column& column)
 
 int SqlRow::columnCount() const
 {
-    return m_statement.getColumnCount();
+    return sqlite3_column_count(m_statement);
 }
 
 bool SqlRow::isNull(int column) const
 {
-    return m_statement.isColumnNull(column);
+    return sqlite3_value_type(sqlite3_column_value(m_statement, column)) == SQLITE_NULL;
 }
 
 QString SqlRow::text(int column) const
 {
-    const SQLite::Column cell = m_statement.getColumn(column);
-    return cell.getType() == SQLITE_FLOAT ? valueOf(cell).toText() : textOf(cell);
+    sqlite3_value* cell = sqlite3_column_value(m_statement, column);
+    return sqlite3_value_type(cell) == SQLITE_FLOAT ? valueOf(cell).toText() : textOf(cell);
 }
 
 double SqlRow::number(int column) const
 {
-    const SQLite::Column cell = m_statement.getColumn(column);
-    const int type = cell.getType();
-    return type == SQLITE_TEXT || type == SQLITE_BLOB ? valueOf(cell).toNumber() : cell.getDouble();
+    sqlite3_value* cell = sqlite3_column_value(m_statement, column);
+    const int type = sqlite3_value_type(cell);
+    return type == SQLITE_TEXT || type == SQLITE_BLOB ? valueOf(cell).toNumber()
+                                                      : sqlite3_value_double(cell);
 }
 
 qint64 SqlRow::integer(int column) const
@@ -65,25 +73,24 @@ qint64 SqlRow::integer(int column) const
 
 SqlValue SqlRow::value(int column) const
 {
-    return valueOf(m_statement.getColumn(column));
+    return valueOf(sqlite3_column_value(m_statement, column));
 }
 
 std::string_view SqlRow::bytes(int column) const
 {
-    const SQLite::Column cell = m_statement.getColumn(column);
-    const char* text = cell.getText();
-    return {text, static_cast<size_t>(cell.getBytes())};
+    return bytesOf(sqlite3_column_value(m_statement, column));
 }
 
 bool SqlRow::isText(int column) const
 {
-    return m_statement.getColumn(column).getType() == SQLITE_TEXT;
+    return sqlite3_value_type(sqlite3_column_value(m_statement, column)) == SQLITE_TEXT;
 }
 
 SqlValue SqlRow::operator[](std::string_view name) const
 {
     for (int column = 0; column < columnCount(); ++column) {
-        if (qstrnicmp(name.data(), std::ssize(name), m_statement.getColumnName(column)) == 0) {
+        if (qstrnicmp(name.data(), std::ssize(name), sqlite3_column_name(m_statement, column)) ==
+            0) {
             return value(column);
         }
     }

@@ -7,7 +7,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace vendora {
@@ -45,11 +47,21 @@ bool isAscii(std::string_view code)
 
 /// The texts of the catalogue's few tariff and unit codes and end dates, each made once and then
 /// shared by every row that holds it: a copy for each of many rows costs more than reading them.
+/// Rows that follow each other often hold the same code, which is then not looked up again.
 class CodeTexts {
 public:
     QString text(const SqlRow& row, int column)
     {
-        return row.isText(column) ? m_pool(row.bytes(column)) : row.text(column);
+        if (!row.isText(column)) {
+            return row.text(column);
+        }
+        const std::string_view bytes = row.bytes(column);
+        Last& last = m_last.at(column);
+        if (bytes != last.bytes) {
+            last.bytes.assign(bytes);
+            last.text = m_pool(bytes);
+        }
+        return last.text;
     }
 
     std::optional<QString> optionalText(const SqlRow& row, int column)
@@ -67,18 +79,53 @@ public:
             return endOrder(row.text(column));
         }
         const std::string_view bytes = row.bytes(column);
-        const auto size = static_cast<qsizetype>(bytes.size());
-        const auto known = m_ends.constFind(QByteArray::fromRawData(bytes.data(), size));
-        if (known != m_ends.cend()) {
-            return *known;
+        if (m_lastEnd && bytes == m_lastEnd->first) {
+            return m_lastEnd->second;
         }
-        return *m_ends.insert(QByteArray(bytes.data(), size),
-                              endOrder(QString::fromUtf8(bytes.data(), size)));
+        const auto size = static_cast<qsizetype>(bytes.size());
+        auto known = m_ends.constFind(QByteArray::fromRawData(bytes.data(), size));
+        if (known == m_ends.cend()) {
+            known = m_ends.insert(QByteArray(bytes.data(), size),
+                                  endOrder(QString::fromUtf8(bytes.data(), size)));
+        }
+        m_lastEnd.emplace(bytes, *known);
+        return *known;
     }
 
 private:
+    struct Last {
+        std::string bytes;
+        QString text;
+    };
+
     TextPool m_pool;
+    std::array<Last, 8> m_last;
     QHash<QByteArray, int> m_ends;
+    std::optional<std::pair<std::string, int>> m_lastEnd;
+};
+
+/// Whether a tariff's prices include VAT, answered once for the rows of one tariff that follow each
+/// other.
+class VatTariffs {
+public:
+    explicit VatTariffs(QSet<QString> tariffs)
+        : m_tariffs(std::move(tariffs)), m_lastAnswer(m_tariffs.contains(m_last))
+    {
+    }
+
+    bool includes(const QString& tariff)
+    {
+        if (tariff != m_last) {
+            m_last = tariff;
+            m_lastAnswer = m_tariffs.contains(tariff);
+        }
+        return m_lastAnswer;
+    }
+
+private:
+    QSet<QString> m_tariffs;
+    QString m_last;
+    bool m_lastAnswer;
 };
 
 QSet<QString> vatInclusiveTariffs(MyApp& myapp)
@@ -171,13 +218,15 @@ void fileByCode(const SqlRow& row, int column, const File& file)
     file(row.text(column));
 }
 
+/// `articles` is about how many codes the rows are for.
 PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view unitClause,
-                   const SqlParams& params)
+                   const SqlParams& params, qsizetype articles)
 {
     const int today = GetCurrentTimeAsDB(myapp.platform.clock).toInt();
-    const QSet<QString> withVat = vatInclusiveTariffs(myapp);
+    VatTariffs withVat(vatInclusiveTariffs(myapp));
 
     PriceBook book;
+    book.reserve(articles);
     RowFiler filer(book);
     CodeTexts codes;
     myapp.dbConn.forEach(
@@ -189,7 +238,7 @@ PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view
                              .endOrder = codes.endOrderOf(row, 6),
                              .preufixe = row.value(5).toBool()};
             tariff.current = tariff.endOrder == kNullEnd || tariff.endOrder > today;
-            tariff.includesVat = tariff.tarifa && withVat.contains(*tariff.tarifa);
+            tariff.includesVat = tariff.tarifa && withVat.includes(*tariff.tarifa);
             fileByCode(row, 0, [&](auto code) {
                 fileTariffRow(filer, std::move(code), std::move(tariff));
             });
@@ -215,8 +264,9 @@ const UnitRow* PriceRows::unit(const QString& code) const
 
 const PriceRows& PriceBook::of(const QString& article) const
 {
-    const auto found = m_rows.constFind(article.toUtf8());
-    return found == m_rows.cend() ? m_none : *found;
+    const QByteArray code = article.toUtf8();
+    const auto found = m_rows.find(std::string_view(code.constData(), code.size()));
+    return found == m_rows.end() ? m_none : found->second;
 }
 
 PriceRows& PriceBook::rowsOf(std::string_view code)
@@ -225,18 +275,29 @@ PriceRows& PriceBook::rowsOf(std::string_view code)
     if (!isAscii(code)) {
         return rowsOf(QString::fromUtf8(code.data(), size));
     }
-    const auto found = m_rows.find(QByteArray::fromRawData(code.data(), size));
-    return found != m_rows.end() ? *found : m_rows[QByteArray(code.data(), size)];
+    const auto found = m_rows.find(code);
+    return found != m_rows.end() ? found->second : m_rows[std::string(code)];
 }
 
 PriceRows& PriceBook::rowsOf(const QString& code)
 {
-    return m_rows[code.toUtf8()];
+    return m_rows[code.toStdString()];
 }
 
 PriceRows PriceBook::take(const QString& article)
 {
-    return m_rows.take(article.toUtf8());
+    const auto found = m_rows.find(article.toStdString());
+    if (found == m_rows.end()) {
+        return {};
+    }
+    PriceRows rows = std::move(found->second);
+    m_rows.erase(found);
+    return rows;
+}
+
+void PriceBook::reserve(qsizetype codes)
+{
+    m_rows.reserve(static_cast<size_t>(std::max<qsizetype>(codes, 0)));
 }
 
 PriceRows readPriceRows(MyApp& myapp, const QString& article)
@@ -245,7 +306,7 @@ PriceRows readPriceRows(MyApp& myapp, const QString& article)
     // plus sign keeps SQLite from scanning the whole table for the sake of its order.
     return readRows(myapp,
                     "WHERE codic_article >= ?1 AND codic_article < ?1 || '!' ORDER BY +rowid",
-                    "AND codic_article = ?1 ORDER BY +rowid", {article})
+                    "AND codic_article = ?1 ORDER BY +rowid", {article}, 1)
         .take(article);
 }
 
@@ -260,7 +321,9 @@ double baseUnitsPer(MyApp& myapp, const QString& article, const QString& unit)
 
 PriceBook readAllPriceRows(MyApp& myapp)
 {
-    return readRows(myapp, "ORDER BY rowid", "ORDER BY rowid", {});
+    // Most articles have rows.
+    const qint64 articles = myapp.dbConn.value("SELECT count(*) FROM articles").toInteger();
+    return readRows(myapp, "ORDER BY rowid", "ORDER BY rowid", {}, articles);
 }
 
 } // namespace vendora

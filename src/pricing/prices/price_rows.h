@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vendora {
@@ -68,9 +70,21 @@ public:
     /// The rows of that code, which are no longer filed.
     PriceRows take(const QString& article);
 
+    /// Room for the rows of that many codes.
+    void reserve(qsizetype codes);
+
 private:
+    /// Looks codes up by their bytes, without a copy.
+    struct CodeHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view code) const
+        {
+            return std::hash<std::string_view>()(code);
+        }
+    };
+
     /// By the UTF-8 of the code's text, so that codes read as the same text share their rows.
-    QHash<QByteArray, PriceRows> m_rows;
+    std::unordered_map<std::string, PriceRows, CodeHash, std::equal_to<>> m_rows;
     PriceRows m_none;
 };
 
