@@ -30,7 +30,8 @@ bool systemHas(const QFileInfo& file)
     const QString family = file.baseName().section(u'-', 0, 0);
     const QString style = styleKey(file.baseName().section(u'-', 1));
     const QStringList styles = QFontDatabase::styles(family);
-    return std::ranges::any_of(styles, [&](const QString& known) { return styleKey(known) == style; });
+    return std::ranges::any_of(styles,
+                               [&](const QString& known) { return styleKey(known) == style; });
 }
 
 void installFontFiles()
