@@ -238,9 +238,12 @@ const bool registered =
              .limit = 2,
              .rounds = 7,
              .prepare = firstLoginAgainstBareCopy}) &&
+    // The work grows in step with the articles, so the figure stands near its limit, and the
+    // machine's speed changes from round to round by more than the margin: more rounds give a
+    // steadier median.
     compare({.name = "First login, processor time, 100,000 articles / 20,000",
              .limit = 5,
-             .rounds = 3,
+             .rounds = 7,
              .prepare = firstLoginAtFiveTimesTheSize}) &&
     compare({.name = "Start to first frame / an empty Qt Quick window",
              .limit = 1.2,

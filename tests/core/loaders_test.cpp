@@ -94,6 +94,31 @@ TEST_F(LoadersTest, TheCatalogueFollowsTheStoredOrder)
     EXPECT_EQ(codesBy("Categoria"), "D,B,C,A");
 }
 
+// Enough articles that the order is not worked out by insertion alone, with long shared beginnings,
+// texts that begin others, equal texts and texts beyond Latin-1.
+TEST_F(LoadersTest, DescriptionsOrderAsTextsDoAndEqualOnesKeepTheirStoredOrder)
+{
+    sql("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 60)"
+        " INSERT INTO articles (codic_article, desc_article)"
+        " SELECT printf('%03d', i), substr('Aceite ahumado ' || (i * 7 % 5), 1, 4 + i % 13)"
+        " FROM n;"
+        "INSERT INTO articles (codic_article, desc_article) VALUES ('061', 'Aceitē'),"
+        " ('062', 'aceite'), ('063', 'Aceite ahumado 1'), ('064', 'Ac'), ('065', 'Acei'),"
+        " ('066', 'Aceitē ahumado'), ('067', 'Aceite ahumado 1'), ('068', 'Šal'), ('069', 'Ābc')");
+    auto expected = myapp().dbConn.select(
+        "SELECT desc_article, codic_article FROM articles ORDER BY rowid", {},
+        [](const SqlRow& row) { return std::pair(row.text(0), row.text(1)); });
+    std::ranges::stable_sort(expected, [](const auto& one, const auto& other) {
+        return QString::compare(one.first, other.first) < 0;
+    });
+    QStringList codes;
+    for (const auto& [description, code] : expected) {
+        codes.append(code);
+    }
+
+    EXPECT_EQ(codesBy(""), codes.join(u','));
+}
+
 TEST_F(LoadersTest, TheArticlesLeaveTheirImageFoldersToTheirFirstPicture)
 {
     sql("INSERT INTO articles (codic_article) VALUES ('1/2º'), ('..'), ('../x'), (NULL)");

@@ -6,6 +6,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
 
 namespace vendora {
 namespace {
@@ -13,11 +15,43 @@ namespace {
 /// A category's `Orden`; an unset one comes first.
 using Rank = std::optional<qint64>;
 
-/// Stands for an article while the order is worked out, since a whole record is slow to move.
+/// The first four UTF-16 code units of a text, the first in the highest bits and none as 0, so that
+/// wherever two heads differ they order the texts as the texts themselves do.
+std::uint64_t headOf(QAnyStringView text)
+{
+    std::uint64_t head = 0;
+    int taken = 0;
+    text.visit([&](auto units) {
+        if constexpr (!std::is_same_v<decltype(units), QUtf8StringView>) {
+            for (; taken < 4 && taken < units.size(); ++taken) {
+                head = head << 16 | units[taken].unicode();
+            }
+        }
+    });
+    return head << (16 * (4 - taken));
+}
+
+/// Stands for an article while the order is worked out, since a whole record is slow to move. It
+/// holds what most comparisons need, so that a large catalogue is not ordered at the pace of
+/// fetching records from all over memory.
 struct Place {
     Rank rank;
-    const PackedText* text = nullptr;
+    std::uint64_t head = 0;
+    QAnyStringView text;
     size_t article = 0;
+
+    /// As `std::stable_sort` would order by rank and text: equal ones keep the order they came in.
+    friend bool operator<(const Place& one, const Place& other)
+    {
+        if (one.rank != other.rank) {
+            return one.rank < other.rank;
+        }
+        if (one.head != other.head) {
+            return one.head < other.head;
+        }
+        const int order = QAnyStringView::compare(one.text, other.text);
+        return order != 0 ? order < 0 : one.article < other.article;
+    }
 };
 
 class CategoryRanks {
@@ -111,12 +145,11 @@ void orderCatalogue(Database& database, const QString& ordenpro,
     std::vector<Place> places;
     places.reserve(articles.size());
     for (size_t index = 0; index < articles.size(); ++index) {
+        const QAnyStringView view = (articles[index].*text).view();
         places.push_back(
-            {.rank = ranks[index], .text = &(articles[index].*text), .article = index});
+            {.rank = ranks[index], .head = headOf(view), .text = view, .article = index});
     }
-    std::ranges::stable_sort(places, [](const Place& a, const Place& b) {
-        return a.rank == b.rank ? PackedText::compare(*a.text, *b.text) < 0 : a.rank < b.rank;
-    });
+    std::sort(places.begin(), places.end());
     moveIntoPlaces(articles, std::move(places));
 }
 

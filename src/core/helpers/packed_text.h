@@ -37,6 +37,20 @@ public:
 
     bool isEmpty() const { return m_length == 0; }
 
+    /// The text where it lies in its block, for as long as this text or a copy of it lasts.
+    QAnyStringView view() const
+    {
+        if (!m_block) {
+            return {};
+        }
+        const char* start = m_block->bytes.constData() + m_start;
+        const qsizetype length = m_length & ~kWide;
+        if ((m_length & kWide) != 0) {
+            return QStringView(reinterpret_cast<const char16_t*>(start), length);
+        }
+        return QLatin1StringView(start, length);
+    }
+
     /// By the text's UTF-16 code units, as QString orders texts.
     static int compare(const PackedText& one, const PackedText& other)
     {
@@ -112,19 +126,6 @@ private:
     static constexpr std::uint32_t kWide = 0x8000'0000;
     /// A part is placed by 32-bit numbers; a longer text is never in a catalogue.
     static constexpr qsizetype kMostBytes = 0x7fff'ffff;
-
-    QAnyStringView view() const
-    {
-        if (!m_block) {
-            return {};
-        }
-        const char* start = m_block->bytes.constData() + m_start;
-        const qsizetype length = m_length & ~kWide;
-        if ((m_length & kWide) != 0) {
-            return QStringView(reinterpret_cast<const char16_t*>(start), length);
-        }
-        return QLatin1StringView(start, length);
-    }
 
     QExplicitlySharedDataPointer<Block> m_block;
     std::uint32_t m_start = 0;
