@@ -243,7 +243,7 @@ const bool registered =
     // steadier median.
     compare({.name = "First login, processor time, 100,000 articles / 20,000",
              .limit = 5,
-             .rounds = 7,
+             .rounds = 11,
              .prepare = firstLoginAtFiveTimesTheSize}) &&
     compare({.name = "Start to first frame / an empty Qt Quick window",
              .limit = 1.2,
