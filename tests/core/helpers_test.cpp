@@ -47,7 +47,8 @@ TEST(PackedTextTest, TextsInOneBlockReadCompareAndOrderAsTheyWereWritten)
             const QString& otherText = texts[static_cast<qsizetype>(other)];
             EXPECT_EQ(packed[one] == otherText, text == otherText) << one << ' ' << other;
             EXPECT_EQ(packed[one] == packed[other], text == otherText) << one << ' ' << other;
-            EXPECT_EQ(PackedText::compare(packed[one], packed[other]) < 0, text < otherText)
+            EXPECT_EQ(QAnyStringView::compare(packed[one].view(), packed[other].view()) < 0,
+                      text < otherText)
                 << one << ' ' << other;
         }
     }

@@ -37,7 +37,8 @@ public:
 
     bool isEmpty() const { return m_length == 0; }
 
-    /// The text where it lies in its block, for as long as this text or a copy of it lasts.
+    /// The text where it lies in its block, for as long as this text or a copy of it lasts. Views
+    /// compare by their UTF-16 code units, as QString orders texts.
     QAnyStringView view() const
     {
         if (!m_block) {
@@ -49,12 +50,6 @@ public:
             return QStringView(reinterpret_cast<const char16_t*>(start), length);
         }
         return QLatin1StringView(start, length);
-    }
-
-    /// By the text's UTF-16 code units, as QString orders texts.
-    static int compare(const PackedText& one, const PackedText& other)
-    {
-        return QAnyStringView::compare(one.view(), other.view());
     }
 
     friend bool operator==(const PackedText& one, const PackedText& other)
