@@ -9,3 +9,4 @@ find_package(ZXing REQUIRED)
 # Debian's CMake file for libzip names programs that the package does not ship.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(libdeflate REQUIRED IMPORTED_TARGET libdeflate)

@@ -22,6 +22,28 @@ with zipfile.ZipFile(sys.argv[1], "w") as archive:
         archive.writestr(entry, ".." if link else "new")
 )";
 
+/// Deflates one entry "big", of varied text in many blocks, which it also writes beside the archive
+/// as "plain"; then damages the archive as the second argument says.
+constexpr auto kDeflateProgram = R"(
+import os, random, struct, sys, zipfile
+path, damage = sys.argv[1], sys.argv[2]
+pick = random.Random(7).choice
+data = bytes(pick(b"abcdefgh \n") for _ in range(300000))
+open(os.path.join(os.path.dirname(path), "plain"), "wb").write(data)
+with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+    archive.writestr("big", data)
+raw = bytearray(open(path, "rb").read())
+def change(local, central, delta):
+    for signature, offset in ((b"PK\x03\x04", local), (b"PK\x01\x02", central)):
+        at = raw.find(signature) + offset
+        struct.pack_into("<I", raw, at, (struct.unpack_from("<I", raw, at)[0] + delta) % 2**32)
+if damage == "checksum": change(14, 16, 1)
+if damage == "shorter": change(22, 24, -1)
+if damage == "longer": change(22, 24, 1)
+if damage == "data": raw[30 + 3 + 2000] ^= 0x55
+open(path, "wb").write(raw)
+)";
+
 class ZipTest : public testing::Test {
 protected:
     ZipTest()
@@ -33,6 +55,11 @@ protected:
     void pack(const QStringList& names) const
     {
         ASSERT_EQ(QProcess::execute("python3", QStringList{"-c", kZipProgram, archive} + names), 0);
+    }
+
+    void packDeflated(const QString& damage) const
+    {
+        ASSERT_EQ(QProcess::execute("python3", {"-c", kDeflateProgram, archive, damage}), 0);
     }
 
     Extraction extract(EntryFilter accepts = {},
@@ -114,6 +141,20 @@ TEST_F(ZipTest, ADamagedArchiveChangesNothing)
 
     for (const QByteArray& bytes : {corrupt, sound.chopped(30), QByteArray("text"), QByteArray()}) {
         writeFile(archive, bytes);
+        expectRefusedWithoutATrace();
+    }
+}
+
+TEST_F(ZipTest, ADeflatedEntryInflatesWholeAndIsHeldToItsSizeAndChecksum)
+{
+    packDeflated("none");
+    EXPECT_TRUE(extract().ok());
+    EXPECT_EQ(readFile(folder + "/big"), readFile(root.filePath("plain")));
+
+    QFile::remove(folder + "/big");
+    for (const char* damage : {"checksum", "shorter", "longer", "data"}) {
+        SCOPED_TRACE(damage);
+        packDeflated(damage);
         expectRefusedWithoutATrace();
     }
 }

@@ -11,11 +11,15 @@
 #include <QStorageInfo>
 #include <QThreadPool>
 
+#include <fcntl.h>
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace vendora {
 namespace {
@@ -24,6 +28,8 @@ constexpr qsizetype kChunkSize = qsizetype{256} * 1024;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using EntryData = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+using Decompressor =
+    std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
 
 QString messageOf(int zipErrorCode)
 {
@@ -119,7 +125,7 @@ private:
         }
         m_allowance -= size;
         m_names.append(name);
-        return unpack(archive, index, *staged, size);
+        return unpack(archive, index, stat, *staged);
     }
 
     /// Whether the file can be put in its place without following a link.
@@ -135,16 +141,27 @@ private:
         return !QFileInfo(m_folder + u'/' + name).isDir();
     }
 
-    bool unpack(zip_t* archive, zip_uint64_t index, const QString& path, qint64 declaredSize)
+    bool unpack(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, const QString& path)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            return fail(path, file.errorString());
+        }
+        const auto size = static_cast<qint64>(stat.size);
+        const bool deflatedWhole = stat.comp_method == ZIP_CM_DEFLATE &&
+                                   stat.encryption_method == ZIP_EM_NONE && size > 0 &&
+                                   (stat.valid & ZIP_STAT_CRC) != 0;
+        return deflatedWhole ? inflateWhole(archive, index, stat, file)
+                             : copyStream(archive, index, size, file);
+    }
+
+    /// Through libzip, a chunk at a time, for what is stored or packed otherwise than by deflate.
+    bool copyStream(zip_t* archive, zip_uint64_t index, qint64 declaredSize, QFile& file)
     {
         const EntryData data(zip_fopen_index(archive, index, 0), &zip_fclose);
         if (!data) {
             return fail(m_archive, QString::fromUtf8(zip_strerror(archive)));
-        }
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            return fail(path, file.errorString());
         }
         // The checksum is verified by the read that finds the end.
         while (const zip_int64_t size = zip_fread(data.get(), m_chunk.data(), kChunkSize)) {
@@ -153,13 +170,83 @@ private:
             }
             declaredSize -= size;
             if (declaredSize < 0) {
-                return fail(path, u"inflates beyond its declared size"_s);
+                return fail(file.fileName(), u"inflates beyond its declared size"_s);
             }
             if (file.write(m_chunk.constData(), size) != size) {
-                return fail(path, file.errorString());
+                return fail(file.fileName(), file.errorString());
             }
         }
         return true;
+    }
+
+    /// A deflated entry, which nearly every archive holds, in one pass straight into the file's
+    /// pages: several times faster than zlib's stream, and the file's blocks are taken first, so
+    /// that a disk that fills fails the extraction rather than a write through the mapping.
+    bool inflateWhole(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, QFile& file)
+    {
+        const std::optional<QByteArray> packed = readPacked(archive, index, stat);
+        if (!packed) {
+            return false;
+        }
+        const auto size = static_cast<qint64>(stat.size);
+        if (const int error = posix_fallocate(file.handle(), 0, size); error != 0) {
+            return fail(file.fileName(), QString::fromLocal8Bit(std::strerror(error)));
+        }
+        uchar* const pages = file.map(0, size);
+        if (pages == nullptr) {
+            return fail(file.fileName(), file.errorString());
+        }
+        const auto unmap = qScopeGuard([&] { file.unmap(pages); });
+        const Decompressor decompressor(libdeflate_alloc_decompressor(),
+                                        &libdeflate_free_decompressor);
+        if (!decompressor) {
+            return fail(m_archive, messageOf(ZIP_ER_MEMORY));
+        }
+        size_t made = 0;
+        switch (libdeflate_deflate_decompress(decompressor.get(), packed->constData(),
+                                              static_cast<size_t>(packed->size()), pages,
+                                              static_cast<size_t>(size), &made)) {
+        case LIBDEFLATE_SUCCESS:
+            break;
+        case LIBDEFLATE_INSUFFICIENT_SPACE:
+            return fail(file.fileName(), u"inflates beyond its declared size"_s);
+        default:
+            return fail(m_archive, messageOf(ZIP_ER_COMPRESSED_DATA));
+        }
+        if (made != static_cast<size_t>(size) ||
+            libdeflate_crc32(0, pages, made) != static_cast<unsigned>(stat.crc)) {
+            return fail(m_archive, messageOf(ZIP_ER_CRC));
+        }
+        return true;
+    }
+
+    /// The entry's deflated bytes, which are no more than the archive holds.
+    std::optional<QByteArray> readPacked(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat)
+    {
+        const EntryData data(zip_fopen_index(archive, index, ZIP_FL_COMPRESSED), &zip_fclose);
+        if (!data) {
+            fail(m_archive, QString::fromUtf8(zip_strerror(archive)));
+            return std::nullopt;
+        }
+        const qint64 archiveSize = QFileInfo(m_archive).size();
+        if ((stat.valid & ZIP_STAT_COMP_SIZE) == 0 ||
+            stat.comp_size > static_cast<zip_uint64_t>(archiveSize)) {
+            fail(m_archive, messageOf(ZIP_ER_INCONS));
+            return std::nullopt;
+        }
+        QByteArray packed(static_cast<qsizetype>(stat.comp_size), Qt::Uninitialized);
+        qsizetype read = 0;
+        while (read < packed.size()) {
+            const zip_int64_t size = zip_fread(data.get(), packed.data() + read,
+                                               static_cast<zip_uint64_t>(packed.size() - read));
+            if (size <= 0) {
+                fail(m_archive, size < 0 ? QString::fromUtf8(zip_file_strerror(data.get()))
+                                         : messageOf(ZIP_ER_INCONS));
+                return std::nullopt;
+            }
+            read += static_cast<qsizetype>(size);
+        }
+        return packed;
     }
 
     bool moveIntoPlace()
