@@ -11,6 +11,7 @@
 #include "ordering/ordering_screens.h"
 #include "platform/console.h"
 #include "platform/device/memory.h"
+#include "platform/sql/database.h"
 #include "shell/shell_screens.h"
 #include "ui/theme/appearance.h"
 
@@ -130,6 +131,7 @@ void prepareProcess()
     // The web view, though loaded on first use, cannot work without this.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     shareOneMemoryPool();
+    configureSqlite();
 }
 
 } // namespace vendora

@@ -297,6 +297,13 @@ struct Database::Connection {
     }
 };
 
+void configureSqlite()
+{
+    // The app never asks how much memory SQLite holds; counting it takes a lock at every
+    // allocation.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 Database::Database() : m_connection(std::make_unique<Connection>()) {}
 
 Database::~Database() = default;

@@ -12,6 +12,9 @@ struct sqlite3_stmt;
 
 namespace vendora {
 
+/// Sets how SQLite works for the whole process; before any database is opened.
+void configureSqlite();
+
 /// The current row of a query; valid only inside the callback that receives it.
 class SqlRow {
 public:
