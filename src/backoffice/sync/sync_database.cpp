@@ -247,6 +247,9 @@ bool importFile(MyApp& myapp, const QString& path)
     if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {path})) {
         return false;
     }
+    // Read in place, rather than copied page by page into the cache, where it would compete for
+    // room with the pages being written.
+    myapp.dbConn.executeOnce("PRAGMA bdaux.mmap_size = " + std::to_string(QFileInfo(path).size()));
     // Indexes are built much faster when they fit in memory.
     const qint64 usualCache = myapp.dbConn.value("PRAGMA cache_size").toInteger();
     setCacheSize(myapp.dbConn, importCacheSize(path));
