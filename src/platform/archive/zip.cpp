@@ -25,6 +25,9 @@ namespace vendora {
 namespace {
 
 constexpr qsizetype kChunkSize = qsizetype{256} * 1024;
+/// A deflated entry of more than a chunk inflates whole, as long as its deflated bytes fit in this
+/// much memory; the others stream.
+constexpr zip_uint64_t kMostPackedInMemory = zip_uint64_t{64} * 1024 * 1024;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using EntryData = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
@@ -149,11 +152,18 @@ private:
             return fail(path, file.errorString());
         }
         const auto size = static_cast<qint64>(stat.size);
-        const bool deflatedWhole = stat.comp_method == ZIP_CM_DEFLATE &&
-                                   stat.encryption_method == ZIP_EM_NONE && size > 0 &&
-                                   (stat.valid & ZIP_STAT_CRC) != 0;
-        return deflatedWhole ? inflateWhole(archive, index, stat, file)
-                             : copyStream(archive, index, size, file);
+        return inflatesWhole(stat) ? inflateWhole(archive, index, stat, file)
+                                   : copyStream(archive, index, size, file);
+    }
+
+    static bool inflatesWhole(const zip_stat_t& stat)
+    {
+        constexpr zip_uint64_t kKnown =
+            ZIP_STAT_CRC | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+        return (stat.valid & kKnown) == kKnown && stat.comp_method == ZIP_CM_DEFLATE &&
+               stat.encryption_method == ZIP_EM_NONE &&
+               stat.size > static_cast<zip_uint64_t>(kChunkSize) &&
+               stat.comp_size <= kMostPackedInMemory;
     }
 
     /// Through libzip, a chunk at a time, for what is stored or packed otherwise than by deflate.
@@ -179,9 +189,9 @@ private:
         return true;
     }
 
-    /// A deflated entry, which nearly every archive holds, in one pass straight into the file's
-    /// pages: several times faster than zlib's stream, and the file's blocks are taken first, so
-    /// that a disk that fills fails the extraction rather than a write through the mapping.
+    /// A large deflated entry, such as the sync database, in one pass straight into the file's
+    /// pages: several times faster than zlib's stream. The file's blocks are taken first, so that
+    /// a disk that fills fails the extraction rather than a write through the mapping.
     bool inflateWhole(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, QFile& file)
     {
         const std::optional<QByteArray> packed = readPacked(archive, index, stat);
@@ -194,7 +204,9 @@ private:
         }
         uchar* const pages = file.map(0, size);
         if (pages == nullptr) {
-            return fail(file.fileName(), file.errorString());
+            // Where the address space has no room for it, the entry streams.
+            return file.resize(0) ? copyStream(archive, index, size, file)
+                                  : fail(file.fileName(), file.errorString());
         }
         const auto unmap = qScopeGuard([&] { file.unmap(pages); });
         const Decompressor decompressor(libdeflate_alloc_decompressor(),
@@ -228,9 +240,7 @@ private:
             fail(m_archive, QString::fromUtf8(zip_strerror(archive)));
             return std::nullopt;
         }
-        const qint64 archiveSize = QFileInfo(m_archive).size();
-        if ((stat.valid & ZIP_STAT_COMP_SIZE) == 0 ||
-            stat.comp_size > static_cast<zip_uint64_t>(archiveSize)) {
+        if (stat.comp_size > static_cast<zip_uint64_t>(QFileInfo(m_archive).size())) {
             fail(m_archive, messageOf(ZIP_ER_INCONS));
             return std::nullopt;
         }
