@@ -99,8 +99,6 @@ void prepareStorage(MyApp& myapp)
     initFileInfo(myapp);
     myapp.awaitingCustomerData = readAwaitingCustomerData(myapp);
     removeStaleDownloads(myapp);
-    abandonOrdersUnderWay(myapp);
-    abandonPaymentsUnderWay(myapp);
 }
 
 } // namespace vendora

@@ -46,7 +46,13 @@ WebEngineView {
     }
     onNavigationRequested: request => {
         const address = request.url.toString();
-        root.reportLater(() => root.pane.addressRequested(address));
+        const mainFrame = request.isMainFrame;
+        root.reportLater(() => {
+            root.pane.addressRequested(address);
+            if (mainFrame) {
+                root.pane.pageRequested(address);
+            }
+        });
     }
     onNewWindowRequested: request => request.openIn(root)
 
