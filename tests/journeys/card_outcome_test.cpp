@@ -212,6 +212,8 @@ TEST_F(CardOutcomeTest, ALostLinkLeavesThePaymentInDoubtAndTheNextAttemptRepeats
         expectText("No se ha podido cargar la página");
         screenshot("card-page-link-lost");
         tap("Volver");
+        waitUntil([&] { return stage().alerts().isOpen(); }, "the alert");
+        screenshot("payment-in-doubt");
         answer("Pago", kInDoubt, "Continuar");
         EXPECT_THAT(recordsInDoubt(), SizeIs(1));
         EXPECT_THAT(uploads(".dll"), IsEmpty());
@@ -222,8 +224,9 @@ TEST_F(CardOutcomeTest, ALostLinkLeavesThePaymentInDoubtAndTheNextAttemptRepeats
         EXPECT_THAT(recordsInDoubt(), SizeIs(1));
         EXPECT_EQ(receipt, offered(kInvoice));
         open();
+        waitUntil([&] { return stage().alerts().isOpen(); }, "the alert");
+        screenshot("payment-repeated");
         answer("Pago", kRepeated, "Continuar");
-        screenshot("card-page-repeated-attempt");
         ASSERT_THAT(references(), SizeIs(opened + 2));
         EXPECT_EQ(references().last(), references()[opened]);
 
