@@ -80,8 +80,8 @@ TEST_F(SendOrderTest, TheBackOfficeGetsTheCartsFiguresOnceAndTheCartIsEmptied)
     validacioUsuari(myapp());
     enviarPedido(myapp());
 
-    EXPECT_THAT(newTransfers(),
-                ElementsAre(u"STOR docs/."_s + fileName() + u".part"_s, u"RNTO docs/"_s + fileName()));
+    EXPECT_THAT(newTransfers(), ElementsAre(u"STOR docs/."_s + fileName() + u".part"_s,
+                                            u"RNTO docs/"_s + fileName()));
     EXPECT_THAT(inBackOffice("SELECT codic_client, nom_comercial, fecha_envio, total, total_iva, "
                              "Importe_total, facturat, observacions FROM capventa"),
                 ElementsAre("1001|Restaurante El Olivo|20260305|35|4.05|39.05|0|"

@@ -151,10 +151,7 @@ protected:
     }
 
     /// The uploads whose name holds `part`, with every name the back office could collect.
-    QStringList uploads(const QString& part)
-    {
-        return backOffice.uploads("docs").filter(part);
-    }
+    QStringList uploads(const QString& part) { return backOffice.uploads("docs").filter(part); }
 
     ScriptedHttpServer gateway;
 };
@@ -274,7 +271,8 @@ TEST_F(CardOutcomeTest, ADeliveredReceiptStaysOffTheListUntilASyncListsItOtherwi
 {
     const QTemporaryDir folder;
     const QString listed = folder.filePath("tramalux.sqlite");
-    sql("ATTACH '" + listed.toStdString() + "' AS listed;"
+    sql("ATTACH '" + listed.toStdString() +
+        "' AS listed;"
         "CREATE TABLE listed.CAPCOBROS AS SELECT * FROM CapCobros; DETACH listed;");
     const QString marks = myapp().platform.folders.documents + "/delivered";
     const auto publish = [&](const std::string& change) {

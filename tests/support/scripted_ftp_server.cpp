@@ -74,8 +74,8 @@ private:
         }
         if (word == u"rnfr") {
             m_renamed = m_server.m_folder + u'/' + argument;
-            return say(FtpStep::RenameFrom,
-                       QFile::exists(m_renamed) ? "350 Ready for the new name" : "550 No such file");
+            return say(FtpStep::RenameFrom, QFile::exists(m_renamed) ? "350 Ready for the new name"
+                                                                     : "550 No such file");
         }
         if (word == u"rnto") {
             // Replaces an existing file at once, as a stock server's rename does.

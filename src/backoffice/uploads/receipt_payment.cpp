@@ -59,8 +59,16 @@ UndeliveredPayment paymentOf(MyApp& myapp, const Receipt& receipt, const QString
 {
     const QDateTime now = myapp.platform.clock.now();
     const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
+    const auto nameAt = [&](const QDateTime& moment) {
+        return u"brelvanta_%1_%2.dll"_s.arg(ReplaceCodiArticle(customer), stampOf(moment));
+    };
+    // Two payments within a second would otherwise share a name, and one would replace the other.
+    QDateTime stamp = now;
+    while (isPaymentNameTaken(myapp, nameAt(stamp))) {
+        stamp = stamp.addSecs(1);
+    }
     return {
-        .fileName = u"brelvanta_%1_%2.dll"_s.arg(ReplaceCodiArticle(customer), stampOf(now)),
+        .fileName = nameAt(stamp),
         .script = paymentScript(receipt, customer, now.date()),
         .num_factura = receipt.num_factura,
         .serie = receipt.serie,

@@ -51,13 +51,13 @@ std::optional<UndeliveredOrder> readContent(const QString& fileName, const QByte
     if (!entry.isObject()) {
         return std::nullopt;
     }
-    return UndeliveredOrder{
-        .fileName = fileName,
-        .script = QByteArray::fromBase64(entry[u"script"].toString().toLatin1()),
-        .num_pedido = entry[u"num_pedido"].toString(),
-        .usuario = entry[u"usuario"].toString(),
-        .amountPaid = entry[u"amountPaid"].toString(),
-        .reference = entry[u"reference"].toString()};
+    return UndeliveredOrder{.fileName = fileName,
+                            .script =
+                                QByteArray::fromBase64(entry[u"script"].toString().toLatin1()),
+                            .num_pedido = entry[u"num_pedido"].toString(),
+                            .usuario = entry[u"usuario"].toString(),
+                            .amountPaid = entry[u"amountPaid"].toString(),
+                            .reference = entry[u"reference"].toString()};
 }
 
 std::vector<UndeliveredOrder> storedOrders(const MyApp& myapp)
@@ -66,8 +66,8 @@ std::vector<UndeliveredOrder> storedOrders(const MyApp& myapp)
     const QFileInfoList files =
         QDir(outbox(myapp)).entryInfoList({u"*.json"_s}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo& file : files) {
-        if (std::optional<UndeliveredOrder> order = readContent(
-                file.completeBaseName(), readFile(file.filePath()).value_or(""))) {
+        if (std::optional<UndeliveredOrder> order =
+                readContent(file.completeBaseName(), readFile(file.filePath()).value_or(""))) {
             orders.push_back(std::move(*order));
         }
     }

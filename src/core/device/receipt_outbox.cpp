@@ -106,7 +106,8 @@ bool keepUndelivered(MyApp& myapp, const UndeliveredPayment& payment)
 bool prepareUndelivered(const MyApp& myapp, const UndeliveredPayment& payment)
 {
     const std::optional<UndeliveredPayment> inDoubt = paymentInDoubt(
-        myapp, {.num_factura = payment.num_factura, .serie = payment.serie, .efecto = payment.efecto});
+        myapp,
+        {.num_factura = payment.num_factura, .serie = payment.serie, .efecto = payment.efecto});
     if (!writeUnderWay(entryOf(myapp, payment), contentOf(payment))) {
         return false;
     }
@@ -147,8 +148,7 @@ void markDelivered(MyApp& myapp, const UndeliveredPayment& payment)
     std::erase(myapp.unstoredPayments, payment);
     const QString mark = deliveredEntryOf(myapp, payment);
     // One rename: the payment is at every moment either waiting or delivered.
-    if (QDir().mkpath(delivered(myapp).path()) &&
-        !moveOverDurably(entryOf(myapp, payment), mark)) {
+    if (QDir().mkpath(delivered(myapp).path()) && !moveOverDurably(entryOf(myapp, payment), mark)) {
         writeFileDurably(mark, contentOf(payment));
         QFile::remove(entryOf(myapp, payment));
     }
@@ -163,6 +163,16 @@ std::vector<UndeliveredPayment> undeliveredPayments(MyApp& myapp)
     return payments;
 }
 
+bool isPaymentNameTaken(const MyApp& myapp, const QString& fileName)
+{
+    const QString entry = entryNamed(myapp, fileName);
+    return QFile::exists(entry) || readUnderWay(entry) ||
+           QFile::exists(delivered(myapp).filePath(fileName + u".json"_s)) ||
+           std::ranges::any_of(myapp.unstoredPayments, [&](const UndeliveredPayment& payment) {
+               return payment.fileName == fileName;
+           });
+}
+
 std::vector<UndeliveredPayment> deliveredPayments(const MyApp& myapp)
 {
     return entriesIn(delivered(myapp));
@@ -171,12 +181,12 @@ std::vector<UndeliveredPayment> deliveredPayments(const MyApp& myapp)
 void reviewDeliveredPayments(MyApp& myapp)
 {
     for (const UndeliveredPayment& payment : deliveredPayments(myapp)) {
-        const std::vector<double> listed = myapp.dbConn.select(
-            "SELECT ifnull(Importe_pendiente, 0) FROM CapCobros"
-            " WHERE ifnull(num_factura, '') || '' = ? AND ifnull(serie, '') = ?"
-            " AND ifnull(efecto, '') || '' = ?",
-            {payment.num_factura, payment.serie, payment.efecto},
-            [](const SqlRow& row) { return row.number(0); });
+        const std::vector<double> listed =
+            myapp.dbConn.select("SELECT ifnull(Importe_pendiente, 0) FROM CapCobros"
+                                " WHERE ifnull(num_factura, '') || '' = ? AND ifnull(serie, '') = ?"
+                                " AND ifnull(efecto, '') || '' = ?",
+                                {payment.num_factura, payment.serie, payment.efecto},
+                                [](const SqlRow& row) { return row.number(0); });
         const bool stillListed = std::ranges::any_of(
             listed, [&](double pending) { return centsOf(pending) == centsOf(payment.amount); });
         if (!stillListed) {

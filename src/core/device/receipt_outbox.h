@@ -19,7 +19,7 @@ struct UndeliveredPayment {
     QString num_factura;
     QString serie;
     QString efecto;
-    double amount = 0;  ///< what was paid: the receipt's pending amount then
+    double amount = 0; ///< what was paid: the receipt's pending amount then
     QString reference; ///< under which the gateway charged it
 
     bool operator==(const UndeliveredPayment&) const = default;
@@ -55,6 +55,10 @@ void markDelivered(MyApp& myapp, const UndeliveredPayment& payment);
 
 /// Those stored and those that memory holds.
 std::vector<UndeliveredPayment> undeliveredPayments(MyApp& myapp);
+
+/// Whether a payment that the device still knows of, waiting, under way or delivered, has the name
+/// `fileName`: a name must never stand for two payments.
+bool isPaymentNameTaken(const MyApp& myapp, const QString& fileName);
 
 /// The payments delivered whose receipts the latest sync still listed as they were paid.
 std::vector<UndeliveredPayment> deliveredPayments(const MyApp& myapp);

@@ -106,14 +106,14 @@ void CardPageScreen::offerRetry()
 {
     m_asking = true;
     myapp.ui.ask(kRefusal, this, [this](Alert::Answer answer) {
-                     m_asking = false;
-                     if (isPaying() && answer == 0) {
-                         m_refused = false;
-                         emit retryWanted();
-                     } else if (isPaying()) {
-                         leave();
-                     }
-                 });
+        m_asking = false;
+        if (isPaying() && answer == 0) {
+            m_refused = false;
+            emit retryWanted();
+        } else if (isPaying()) {
+            leave();
+        }
+    });
 }
 
 } // namespace vendora

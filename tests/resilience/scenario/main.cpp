@@ -46,9 +46,8 @@ void payByCard(MyApp& myapp, bool order)
     const Receipt receipt = myapp.dbRecibos.front();
     const QString amount = myapp.dbCabecera.Importe_total;
     const QString reference = order ? u"order-attempt"_s : u"receipt-attempt"_s;
-    const std::optional<QString> record = order
-                                              ? prepareOrderPayment(myapp, amount, reference)
-                                              : prepareReceiptPayment(myapp, receipt, reference);
+    const std::optional<QString> record = order ? prepareOrderPayment(myapp, amount, reference)
+                                                : prepareReceiptPayment(myapp, receipt, reference);
     if (!record) {
         say(u"no room"_s);
         return;
