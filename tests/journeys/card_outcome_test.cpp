@@ -1,6 +1,7 @@
 #include "backoffice/sync/planner.h"
 #include "core/database/loaders.h"
 #include "core/device/device_files.h"
+#include "platform/crypto/digest.h"
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
@@ -302,7 +303,12 @@ TEST_F(CardOutcomeTest, ADeliveredReceiptStaysOffTheListUntilASyncListsItOtherwi
 
     sync();
     EXPECT_FALSE(offered(kInvoice));
+    // Another customer's syncs list other receipts, and settle nothing of this one.
+    startAs(sample::kHashed.code, sha256Hex(sample::kHashed.password));
+    sync();
     logIn();
+    sync();
+    EXPECT_FALSE(offered(kInvoice));
     publish("UPDATE CAPCOBROS SET fechavto = fechavto");
     EXPECT_FALSE(offered(kInvoice));
 

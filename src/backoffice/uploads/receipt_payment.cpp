@@ -75,6 +75,7 @@ UndeliveredPayment paymentOf(MyApp& myapp, const Receipt& receipt, const QString
         .efecto = receipt.efecto,
         .amount = receipt.Importe_pendiente,
         .reference = reference,
+        .customer = customer,
     };
 }
 

@@ -1,6 +1,7 @@
 #include "core/device/receipt_outbox.h"
 
 #include "core/device/under_way.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "platform/files/durable.h"
 #include "platform/files/files.h"
@@ -45,7 +46,8 @@ QByteArray contentOf(const UndeliveredPayment& payment)
                             {u"serie"_s, payment.serie},
                             {u"efecto"_s, payment.efecto},
                             {u"amount"_s, payment.amount},
-                            {u"reference"_s, payment.reference}};
+                            {u"reference"_s, payment.reference},
+                            {u"customer"_s, payment.customer}};
     return QJsonDocument(entry).toJson();
 }
 
@@ -67,7 +69,8 @@ std::optional<UndeliveredPayment> readContent(const QString& fileName, const QBy
                               .serie = entry[u"serie"].toString(),
                               .efecto = entry[u"efecto"].toString(),
                               .amount = entry[u"amount"].toDouble(),
-                              .reference = entry[u"reference"].toString()};
+                              .reference = entry[u"reference"].toString(),
+                              .customer = entry[u"customer"].toString()};
 }
 
 std::optional<UndeliveredPayment> readEntry(const QFileInfo& file)
@@ -180,7 +183,11 @@ std::vector<UndeliveredPayment> deliveredPayments(const MyApp& myapp)
 
 void reviewDeliveredPayments(MyApp& myapp)
 {
+    const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
     for (const UndeliveredPayment& payment : deliveredPayments(myapp)) {
+        if (!payment.customer.isEmpty() && payment.customer != customer) {
+            continue;
+        }
         const std::vector<double> listed =
             myapp.dbConn.select("SELECT ifnull(Importe_pendiente, 0) FROM CapCobros"
                                 " WHERE ifnull(num_factura, '') || '' = ? AND ifnull(serie, '') = ?"

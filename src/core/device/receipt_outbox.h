@@ -21,6 +21,7 @@ struct UndeliveredPayment {
     QString efecto;
     double amount = 0; ///< what was paid: the receipt's pending amount then
     QString reference; ///< under which the gateway charged it
+    QString customer;  ///< whose receipt it is: `codic_client`
 
     bool operator==(const UndeliveredPayment&) const = default;
     bool settles(const Receipt& receipt) const
@@ -63,8 +64,9 @@ bool isPaymentNameTaken(const MyApp& myapp, const QString& fileName);
 /// The payments delivered whose receipts the latest sync still listed as they were paid.
 std::vector<UndeliveredPayment> deliveredPayments(const MyApp& myapp);
 
-/// After a sync that has listed the receipts anew: a delivered payment whose receipt it no longer
-/// lists, or lists with another pending amount, is settled for good and forgotten.
+/// After a sync that has listed the customer's receipts anew: a delivered payment of that customer
+/// whose receipt it no longer lists, or lists with another pending amount, is settled for good and
+/// forgotten. Those of other customers wait for their own syncs.
 void reviewDeliveredPayments(MyApp& myapp);
 
 } // namespace vendora
