@@ -2,8 +2,6 @@
 
 #include "core/database/layout.h"
 #include "core/device/device_files.h"
-#include "core/device/order_outbox.h"
-#include "core/device/receipt_outbox.h"
 #include "core/myapp.h"
 #include "platform/files/files.h"
 
@@ -99,8 +97,6 @@ void prepareStorage(MyApp& myapp)
     initFileInfo(myapp);
     myapp.awaitingCustomerData = readAwaitingCustomerData(myapp);
     removeStaleDownloads(myapp);
-    abandonOrdersUnderWay(myapp);
-    abandonPaymentsUnderWay(myapp);
 }
 
 } // namespace vendora

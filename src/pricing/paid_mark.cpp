@@ -2,6 +2,7 @@
 
 #include "core/device/order_outbox.h"
 #include "core/myapp.h"
+#include "platform/files/durable.h"
 #include "platform/files/files.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ QString markPath(const MyApp& myapp)
 bool markOrderPaid(MyApp& myapp, const QString& amount)
 {
     myapp.dbCabecera.facturat = amount == myapp.dbCabecera.Importe_total;
-    return writeFile(markPath(myapp), u"%1\n%2\n"_s.arg(myapp.num_Pedido, amount).toUtf8());
+    return writeFileDurably(markPath(myapp), u"%1\n%2\n"_s.arg(myapp.num_Pedido, amount).toUtf8());
 }
 
 bool isOrderPaid(const MyApp& myapp)

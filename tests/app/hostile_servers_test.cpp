@@ -129,7 +129,7 @@ const HostileCase kCases[] = {
                  "TIPO, CODIGO) VALUES (1, '', '', ?, '', 'A', ?)",
                  {u"x');\rDELETE FROM CAPVENTA\r--"_s, u"y\u2028DELETE FROM LINVENTA\u0085\v\f"_s});
          },
-     .awaitedCommand = u"stor VendoraMercado/actions/sessions_"_s,
+     .awaitedCommand = u"stor VendoraMercado/actions/.sessions_"_s,
      .archiveStaysDue = false,
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte,

@@ -46,7 +46,9 @@ TEST_F(FtpSessionTest, SpeaksTheAgreedDialogueAndHandlesNoEvent)
 
     EXPECT_EQ(server.commands().join('|'),
               "user u|pass p|OPTS UTF8 ON|type I|pasv|retr remote|quit|"
-              "user u|type I|pasv|stor uploaded|quit");
+              "user u|type I|pasv|stor .uploaded.part|RNFR .uploaded.part|RNTO uploaded|quit");
+    EXPECT_EQ(readFile(folder.filePath("uploaded")), kContent);
+    EXPECT_FALSE(QFile::exists(folder.filePath(".uploaded.part")));
 }
 
 TEST_F(FtpSessionTest, TakesOddButValidReplies)
@@ -105,21 +107,36 @@ TEST_F(FtpSessionTest, ACutOrSilenceAtAnyStepFailsTheTransfer)
 TEST_F(FtpSessionTest, AFailedUploadSaysWhetherTheServerMayHaveStoredIt)
 {
     ftp.server.timeout = 60ms;
+    // Once data have left, no reply says that the server has kept none of them.
     const std::vector<std::tuple<FtpQuirk, bool>> cases{
         {{Pasv, Cut}, false},
         {{Transfer, Silence}, false},
         {{Transfer, Reply, "553 Not allowed\r\n"}, false},
-        {{Completion, Reply, "552 Disk full\r\n"}, false},
+        {{Transfer, Reply, "452 Insufficient storage space.\r\n"}, false},
         {{Data, Cut}, true},
+        {{Completion, Reply, "426 Connection closed; transfer aborted.\r\n"}, true},
+        {{Completion, Reply, "451 Failure writing to local file.\r\n"}, true},
+        {{Completion, Reply, "452 Insufficient storage space.\r\n"}, true},
+        {{Completion, Reply, "552 Disk full\r\n"}, true},
         {{Completion, Cut}, true},
         {{Completion, Silence}, true},
+        {{RenameFrom, Reply, "550 Permission denied.\r\n"}, true},
+        {{RenameFrom, Cut}, true},
+        {{RenameTo, Reply, "553 Rename failed.\r\n"}, true},
+        {{RenameTo, Cut}, true},
+        {{RenameTo, Silence}, true},
     };
     for (const auto& [quirk, mayHaveArrived] : cases) {
         SCOPED_TRACE(testing::Message() << int(quirk.step) << ' ' << int(quirk.kind));
+        QFile::remove(folder.filePath("uploaded"));
         server.setQuirks({quirk});
         const TransferResult result = upload();
         EXPECT_FALSE(result);
         EXPECT_EQ(result.mayHaveArrived, mayHaveArrived);
+        // The name is whole or absent; the server renames before it cuts.
+        const std::optional<QByteArray> stored = readFile(folder.filePath("uploaded"));
+        EXPECT_EQ(stored.has_value(), quirk.step == RenameTo);
+        EXPECT_TRUE(!stored || *stored == kContent);
     }
 }
 

@@ -122,8 +122,8 @@ TEST_F(RequestsTest, AFailedPasswordScriptStopsTheChangeAndLeavesNoTrace)
     myapp().usuario = sample::kPlain.code;
     office.refuseUploads();
     EXPECT_EQ(changePassword(myapp(), AccountKind::Plain, u"nueva"_s), Outcome::Failed);
-    EXPECT_THAT(office.ftpRequests(),
-                ElementsAre(u"STOR docs/brelvanta_password%1.dll"_s.arg(myapp().device.iddevice)));
+    EXPECT_THAT(office.ftpRequests(), ElementsAre(u"STOR docs/.brelvanta_password%1.dll.part"_s.arg(
+                                          myapp().device.iddevice)));
 
     office.stop();
     EXPECT_EQ(changePassword(myapp(), AccountKind::Plain, u"nueva"_s), Outcome::Offline);

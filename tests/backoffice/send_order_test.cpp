@@ -80,7 +80,8 @@ TEST_F(SendOrderTest, TheBackOfficeGetsTheCartsFiguresOnceAndTheCartIsEmptied)
     validacioUsuari(myapp());
     enviarPedido(myapp());
 
-    EXPECT_THAT(newTransfers(), ElementsAre(u"STOR docs/"_s + fileName()));
+    EXPECT_THAT(newTransfers(), ElementsAre(u"STOR docs/."_s + fileName() + u".part"_s,
+                                            u"RNTO docs/"_s + fileName()));
     EXPECT_THAT(inBackOffice("SELECT codic_client, nom_comercial, fecha_envio, total, total_iva, "
                              "Importe_total, facturat, observacions FROM capventa"),
                 ElementsAre("1001|Restaurante El Olivo|20260305|35|4.05|39.05|0|"
@@ -145,7 +146,8 @@ TEST_F(SendOrderTest, AnUnconfirmedUploadHoldsTheOrderAndTheNextSendRepeatsIt)
     expectNotSent(u"Por problemas técnicos"_s);
     EXPECT_EQ(orderHold(myapp()), OrderHold::None);
 
-    server.setQuirks({{FtpStep::Completion, FtpQuirk::Kind::Cut}});
+    // Stored and renamed, but never confirmed.
+    server.setQuirks({{FtpStep::RenameTo, FtpQuirk::Kind::Cut}});
     enviarPedido(myapp());
     expectNotSent(u"No se ha recibido la confirmación"_s);
     const QByteArray first = readFile(uploaded).value_or("");
@@ -167,6 +169,39 @@ TEST_F(SendOrderTest, AnUnconfirmedUploadHoldsTheOrderAndTheNextSendRepeatsIt)
     EXPECT_TRUE(myapp().dbLineas.empty());
     EXPECT_THAT(rows("SELECT num_pedido FROM capventa"), ElementsAre(number));
     EXPECT_EQ(orderHold(myapp()), OrderHold::None);
+}
+
+/// A server may refuse an upload after it has taken its data, or keep a part of it.
+TEST_F(SendOrderTest, AnyFailureOnceTheDataHaveLeftHoldsTheOrderAndNoNameHoldsAPart)
+{
+    const QTemporaryDir folder;
+    const QString docs = folder.filePath(myapp().settings.FtpFolder + u"docs"_s);
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ScriptedFtpServer server(folder.path());
+    server.configure(myapp().settings);
+    const QString uploaded = docs + u'/' + fileName();
+    std::optional<QByteArray> first;
+    for (const char* reply : {"426 Connection closed; transfer aborted.", "451 Failure writing.",
+                              "452 Insufficient storage space.", "552 Exceeded storage."}) {
+        SCOPED_TRACE(reply);
+        server.setQuirks(
+            {{FtpStep::Completion, FtpQuirk::Kind::Reply, QByteArray(reply) + "\r\n"}});
+        enviarPedido(myapp());
+        expectNotSent(u"No se ha recibido la confirmación"_s);
+        EXPECT_EQ(orderHold(myapp()), OrderHold::AwaitingConfirmation);
+        EXPECT_EQ(changeLine(myapp(), myapp().dbLineas[0].idlinea, {.Cantidad = 9}),
+                  CartResult::Final);
+        EXPECT_FALSE(QFile::exists(uploaded));
+        const std::optional<QByteArray> part = readFile(docs + u"/."_s + fileName() + u".part"_s);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part, first.value_or(*part)) << "another content went out";
+        first = part;
+    }
+    server.setQuirks({});
+    enviarPedido(myapp());
+    EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
+    EXPECT_EQ(readFile(uploaded), first);
+    EXPECT_EQ(QDir(docs).entryList(QDir::Files | QDir::Hidden), QStringList{fileName()});
 }
 
 TEST_F(SendOrderTest, AnUnconfirmedOrderCanOnlyBeDiscardedWhole)

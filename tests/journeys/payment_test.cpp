@@ -30,6 +30,8 @@ const QString kPaidNotSent =
 const QString kPaidFinal = u"Este pedido ya está pagado y no se puede modificar."_s;
 const QString kPaidNotice = u"Pedido pagado, pendiente de envío"_s;
 const QString kNoRoom = u"No hay espacio en el dispositivo para registrar el pago."_s;
+const QString kReceiptKept = u"Su pago está realizado, pero no ha podido ser enviado. Queda "
+                             "guardado en el dispositivo y se enviará automáticamente más tarde."_s;
 
 /// The second sample edition, with eight of the oil in the cart: 88.00 with VAT.
 class PaymentTest : public AppTest {
@@ -342,7 +344,7 @@ protected:
             QFile::remove(root + "docs/" + name);
         }
         server.configure(myapp().settings);
-        server.setQuirks({{FtpStep::Completion, FtpQuirk::Kind::Cut}});
+        server.setQuirks({{FtpStep::RenameTo, FtpQuirk::Kind::Cut}});
         openDelivery();
         choose("RECIBO");
         answer(kCompany, kUnconfirmed);
@@ -486,8 +488,7 @@ TEST_F(PaymentTest, AnUndeliveredReceiptPaymentIsSentLaterAndNeverOfferedAgain)
 {
     backOffice.refuseUploads();
     payInvoice(sample::kPayButtonLevel);
-    EXPECT_TRUE(stage().alerts().message().startsWith("Archivo error "));
-    tap("Aceptar");
+    answer(kCompany, kReceiptKept);
 
     // The next start imports the receipt again, as the back office still lists it.
     savefiledownload(myapp(), StampLine::Sync, "0");
@@ -514,8 +515,7 @@ TEST_F(PaymentTest, APaidReceiptIsNeverOfferedAgainWhenNothingMoreCanBeWritten)
         "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END");
     backOffice.refuseUploads();
     payInvoice(sample::kPayButtonLevel);
-    EXPECT_TRUE(stage().alerts().message().startsWith("Archivo error "));
-    tap("Aceptar");
+    answer(kCompany, kReceiptKept);
     answer("Pago", "Pago realizado", "Continuar");
     expectScreen(routes::cobros);
     EXPECT_FALSE(sees(kInvoice));

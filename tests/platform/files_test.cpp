@@ -1,4 +1,5 @@
 #include "platform/device/folders.h"
+#include "platform/files/durable.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
 #include "support/printers.h"
@@ -28,6 +29,24 @@ TEST(FilesTest, ACopyOfAMissingFileLeavesTheDestination)
     writeFile(path, "a\n\nb\n");
     EXPECT_FALSE(copyFile(folder.filePath(u"missing"_s), path));
     EXPECT_EQ(readLines(path), QStringList({u"a"_s, u""_s, u"b"_s}));
+}
+
+TEST(FilesTest, ADurableMoveReplacesTheDestinationOrLeavesIt)
+{
+    for (const Durability durability : {Durability::Synced, Durability::Portable}) {
+        SCOPED_TRACE(static_cast<int>(durability));
+        const QTemporaryDir folder;
+        const QString record = folder.filePath(u"a.json"_s);
+        ASSERT_TRUE(writeFileDurably(record + u".paying"_s, "new", durability));
+        ASSERT_TRUE(writeFileDurably(record, "old", durability));
+        EXPECT_TRUE(moveOverDurably(record + u".paying"_s, record, durability));
+        EXPECT_EQ(readFile(record), "new");
+        EXPECT_FALSE(QFile::exists(record + u".paying"_s));
+        // Nothing to move: the destination stays as it is.
+        EXPECT_FALSE(moveOverDurably(record + u".paying"_s, record, durability));
+        EXPECT_EQ(readFile(record), "new");
+        EXPECT_FALSE(writeFileDurably(folder.filePath(u"missing/b.json"_s), "x", durability));
+    }
 }
 
 TEST(FoldersTest, TheFoldersArePrivateAndAnUnusableHomeIsRefused)

@@ -98,6 +98,13 @@ TEST_F(BrokenLinkTest, AnOrderThatBreaksOffIsKeptAndArrivesOnceWhenSentAgain)
         EXPECT_THAT(app.myapp.dbLineas, SizeIs(1));
         EXPECT_EQ(orderHold(app.myapp) == OrderHold::AwaitingConfirmation, mayHaveArrived);
     }
+    // The upload's rename: only an upload has one.
+    for (const FtpStep step : kRenameFtpSteps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        cutAt(step);
+        EXPECT_THAT(send().filter("No se ha recibido la confirmación"), SizeIs(1));
+        EXPECT_EQ(orderHold(app.myapp), OrderHold::AwaitingConfirmation);
+    }
     cutAt(FtpStep::Quit);
     EXPECT_THAT(send(), ElementsAre("Su Pedido se ha enviado correctamente"));
     ASSERT_THAT(office.uploads("docs"), SizeIs(1));

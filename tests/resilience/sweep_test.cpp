@@ -1,6 +1,8 @@
 #include "backoffice/uploads/send_order.h"
 #include "core/database/loaders.h"
 #include "core/device/device_files.h"
+#include "core/device/order_outbox.h"
+#include "core/device/receipt_outbox.h"
 #include "pricing/cart.h"
 #include "resilience/scenario/installed_app.h"
 #include "support/app_process.h"
@@ -246,7 +248,21 @@ TEST_P(SweepTest, NoOneIsChargedByCardWithoutARecordThatDeliversThePayment)
                       ReadCobros(app.myapp);
                       EXPECT_EQ(app.myapp.dbRecibos.size() + scripts.size(), 3);
                   }
-                  EXPECT_THAT(underWay(app.myapp), testing::IsEmpty());
+                  // Killed while the page was open, before the outcome: nobody knows whether
+                  // the card was charged, and the next attempt must repeat the reference.
+                  const QStringList inDoubt = underWay(app.myapp);
+                  if (said.contains("charged")) {
+                      EXPECT_EQ(inDoubt.size() + scripts.size(), 1);
+                  }
+                  ASSERT_LE(inDoubt.size() + scripts.size(), 1);
+                  if (!inDoubt.isEmpty() && order) {
+                      EXPECT_EQ(orderReferenceInDoubt(app.myapp, orderPaymentRecord(app.myapp)),
+                                u"order-attempt"_s);
+                  } else if (!inDoubt.isEmpty()) {
+                      const auto payment = paymentInDoubt(app.myapp, app.myapp.dbRecibos.front());
+                      ASSERT_TRUE(payment);
+                      EXPECT_EQ(payment->reference, u"receipt-attempt"_s);
+                  }
                   office.refuseUploads();
               });
         office.refuseUploads(false);

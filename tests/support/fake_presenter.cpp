@@ -43,6 +43,18 @@ void FakePresenter::answer(Alert::Answer button)
     }
 }
 
+void FakePresenter::withdraw(const Alert& alert)
+{
+    // A test may have cleared older alerts without answering them.
+    m_receivers.erase(m_receivers.begin(), m_receivers.end() - std::ssize(alerts));
+    for (std::size_t index = alerts.size(); index-- > 0;) {
+        if (alerts[index] == alert) {
+            alerts.erase(alerts.begin() + static_cast<std::ptrdiff_t>(index));
+            m_receivers.erase(m_receivers.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+    }
+}
+
 QStringList FakePresenter::alertMessages() const
 {
     QStringList messages;

@@ -28,6 +28,7 @@ public:
     QString previousScreen() const override { return previous; }
     QString currentOverlay() const override { return overlay ? overlay->name : QString(); }
     bool esOverlay() const override { return overlay.has_value(); }
+    void withdraw(const Alert& alert) override;
 
     /// Answers the oldest open alert, which leaves `alerts`; fails the test when none is open.
     void answer(Alert::Answer button = 0);

@@ -44,7 +44,8 @@ public:
     /// Each request so far: its path and parameters, with the merchant key as "***", and after a
     /// blank the text of an on-line query. A card payment is a "RespuestaTPV.php?p=1&..." here.
     QStringList httpRequests() const;
-    /// Each transfer tried so far, as "RETR users/1001/fileinfo.dll" or "STOR docs/...".
+    /// Each transfer tried so far, as "RETR users/1001/fileinfo.dll", "STOR docs/.<name>.part" or
+    /// the rename that follows it, "RNTO docs/<name>".
     QStringList ftpRequests() const;
 
 private:

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 namespace vendora {
@@ -70,6 +71,19 @@ private:
         }
         if (word == u"retr" || word == u"stor" || word == u"appe") {
             return transfer(word, m_server.m_folder + u'/' + argument);
+        }
+        if (word == u"rnfr") {
+            m_renamed = m_server.m_folder + u'/' + argument;
+            return say(FtpStep::RenameFrom, QFile::exists(m_renamed) ? "350 Ready for the new name"
+                                                                     : "550 No such file");
+        }
+        if (word == u"rnto") {
+            // Replaces an existing file at once, as a stock server's rename does.
+            const bool renamed =
+                std::rename(QFile::encodeName(std::exchange(m_renamed, {})).constData(),
+                            QFile::encodeName(m_server.m_folder + u'/' + argument).constData()) ==
+                0;
+            return say(FtpStep::RenameTo, renamed ? "250 Renamed" : "553 Not renamed");
         }
         if (word == u"quit") {
             say(FtpStep::Quit, "221 Goodbye");
@@ -162,7 +176,8 @@ private:
     ScriptedFtpServer& m_server;
     Peer& m_control;
     std::vector<FtpQuirk> m_quirks;
-    QString m_path; ///< of the transfer under way
+    QString m_path;    ///< of the transfer under way
+    QString m_renamed; ///< what "rnfr" named
     Listener m_passive;
 };
 

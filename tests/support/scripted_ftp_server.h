@@ -28,6 +28,8 @@ enum class FtpStep {
     Data,       ///< halfway through a download, or through the first bytes of an upload; its quirk
                 ///< speaks on the data connection
     Completion, ///< an upload has been stored whole by now
+    RenameFrom, ///< "rnfr"
+    RenameTo,   ///< "rnto": the file has its new name by now
     Quit,
 };
 
@@ -35,6 +37,9 @@ enum class FtpStep {
 inline constexpr std::array kEssentialFtpSteps{
     FtpStep::Greeting, FtpStep::User,     FtpStep::Pass, FtpStep::Opts,      FtpStep::Type,
     FtpStep::Pasv,     FtpStep::Transfer, FtpStep::Data, FtpStep::Completion};
+
+/// The steps of a plain session that an upload also needs, after those above.
+inline constexpr std::array kRenameFtpSteps{FtpStep::RenameFrom, FtpStep::RenameTo};
 
 /// What the server does at one step in place of the usual.
 struct FtpQuirk {

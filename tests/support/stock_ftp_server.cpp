@@ -55,7 +55,7 @@ class Handler(TLS_FTPHandler):
         self.respond("200 Always in UTF-8.")
 
 logging.basicConfig(level=logging.ERROR)
-Handler.authorizer.add_anonymous(root, perm="elraw")
+Handler.authorizer.add_anonymous(root, perm="elrawf")
 FTPServer(("127.0.0.1", int(port)), Handler).serve_forever()
 )";
 

@@ -9,7 +9,7 @@ namespace vendora {
 enum class FtpProgram { Vsftpd, Pyftpdlib };
 
 /// A real FTP server on a free port of "localhost", for as long as this lives. It offers explicit
-/// TLS, and lets "anonymous" read and write in the folder "files/".
+/// TLS, and lets "anonymous" read, write and rename in the folder "files/".
 class StockFtpServer {
 public:
     explicit StockFtpServer(FtpProgram program);

@@ -10,7 +10,8 @@ import settings
 
 
 def make_ftp_server(folder, address):
-    """Logs each transfer to ftp.log, and refuses uploads while a file refuse-uploads exists."""
+    """Logs each transfer and rename to ftp.log, and refuses uploads while a file refuse-uploads
+    exists. Uploads arrive under a temporary name, and are renamed once whole."""
 
     class Handler(FTPHandler):
         authorizer = DummyAuthorizer()
@@ -32,6 +33,10 @@ def make_ftp_server(folder, address):
                 return self.respond("452 Insufficient storage space.")
             return super().ftp_STOR(file, mode)
 
+        def ftp_RNTO(self, file):
+            self.record("RNTO", file)
+            return super().ftp_RNTO(file)
+
         def record(self, command, file):
             path = self.fs.fs2ftp(file).removeprefix("/" + settings.FTP_FOLDER)
             with open(folder / "ftp.log", "a", encoding="utf-8") as log:
@@ -39,6 +44,6 @@ def make_ftp_server(folder, address):
 
     logging.basicConfig(level=logging.WARNING)
     Handler.authorizer.add_user(
-        settings.FTP_USER, settings.FTP_PASSWORD, str(folder / "ftp"), perm="elraw"
+        settings.FTP_USER, settings.FTP_PASSWORD, str(folder / "ftp"), perm="elrawf"
     )
     return FTPServer(address, Handler)

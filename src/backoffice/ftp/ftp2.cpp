@@ -83,10 +83,20 @@ qint64 receiveAll(TcpSocket& data, QIODevice& sink, qint64 limit)
     throw Failure{data.error()};
 }
 
-TransferResult runSession(const FtpServer& server, const QString& command,
-                          const QString& remoteFile, const DataPump& pump)
+/// Gives the stored file its final name, which it takes whole or not at all (RFC 959 RNFR, RNTO).
+void rename(tp2::Control& control, const QString& from, const QString& to)
 {
-    if (!std::ranges::all_of(QStringList{server.user, server.password, remoteFile},
+    control.command(u"RNFR"_s, from);
+    control.check({"350"});
+    control.command(u"RNTO"_s, to);
+    control.check({"2xx"});
+}
+
+TransferResult runSession(const FtpServer& server, const QString& command,
+                          const QString& remoteFile, const DataPump& pump,
+                          const QString& renameTo = {})
+{
+    if (!std::ranges::all_of(QStringList{server.user, server.password, remoteFile, renameTo},
                              tp2::isSafeArgument)) {
         return {.error = u"a line break or a NUL in a name or a path"_s};
     }
@@ -108,6 +118,9 @@ TransferResult runSession(const FtpServer& server, const QString& command,
         if (completionFollows) {
             control.check({"2xx"});
         }
+        if (!renameTo.isEmpty()) {
+            rename(control, remoteFile, renameTo);
+        }
 
         control.close();
         return {.ok = true, .bytes = bytes};
@@ -119,15 +132,15 @@ TransferResult runSession(const FtpServer& server, const QString& command,
 } // namespace
 
 TransferResult put(const FtpServer& server, const QString& command, const QString& remoteFile,
-                   QIODevice& source)
+                   QIODevice& source, const QString& renameTo)
 {
     bool dataLeft = false;
-    TransferResult result = runSession(server, command, remoteFile, [&](TcpSocket& data) {
-        return sendAll(source, data, dataLeft);
-    });
-    // A server that answers with a refusal has not taken the file; one that stays silent may have.
-    const bool refused = result.error.startsWith(u'4') || result.error.startsWith(u'5');
-    result.mayHaveArrived = !result && dataLeft && !refused;
+    TransferResult result = runSession(
+        server, command, remoteFile,
+        [&](TcpSocket& data) { return sendAll(source, data, dataLeft); }, renameTo);
+    // Whatever the reply, a server that has been sent data may have kept it: one answers 451 on a
+    // full disk and keeps what it had written, another stores the whole file and then refuses.
+    result.mayHaveArrived = !result && dataLeft;
     return result;
 }
 

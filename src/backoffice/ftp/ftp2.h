@@ -11,9 +11,10 @@
 /// One whole FTP dialogue per transfer (RFC 959), in passive mode and image type.
 namespace vendora::ftp2 {
 
-/// Sends `source` as `remoteFile` with the `command` "stor" or "appe".
+/// Sends `source` as `remoteFile` with the `command` "stor" or "appe", and then, when `renameTo` is
+/// given, renames the stored file to it in the same session.
 TransferResult put(const FtpServer& server, const QString& command, const QString& remoteFile,
-                   QIODevice& source);
+                   QIODevice& source, const QString& renameTo = {});
 
 /// Writes `remoteFile` into `sink`. A file of more than `limit` bytes fails as too large, and a
 /// write that `sink` refuses ends the transfer at once.

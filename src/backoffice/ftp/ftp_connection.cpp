@@ -28,7 +28,10 @@ TransferResult send(const FtpServer& server, const QString& command, QIODevice&&
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return reported({.error = file.errorString()});
     }
-    return reported(ftp2::put(server, command, remoteFile, file));
+    if (command == u"appe") {
+        return reported(ftp2::put(server, command, remoteFile, file));
+    }
+    return reported(ftp2::put(server, command, partialName(remoteFile), file, remoteFile));
 }
 
 } // namespace
@@ -72,6 +75,12 @@ TransferResult FtpConnection::downloadContent(const QString& remoteFile, qint64 
         content.clear();
     }
     return result;
+}
+
+QString partialName(const QString& remoteFile)
+{
+    const qsizetype slash = remoteFile.lastIndexOf(u'/') + 1;
+    return remoteFile.first(slash) + u'.' + remoteFile.sliced(slash) + u".part"_s;
 }
 
 FtpConnection newConnection(MyApp& myapp)

@@ -13,7 +13,9 @@ struct MyApp;
 /// which blocks until it has ended and handles no event meanwhile. `localFile` is a full path;
 /// `remoteFile` is relative to the login folder, so it starts with `FtpFolder`.
 struct FtpConnection {
-    /// Stores the local file on the server. It succeeds once the server has confirmed the file.
+    /// Stores the local file on the server, under `partialName` until it is whole and then, in the
+    /// same session, renamed: `remoteFile` never holds a part of it. It succeeds once the server
+    /// has confirmed the rename.
     TransferResult upload(const QString& localFile, const QString& remoteFile) const;
 
     /// The same for a file that is in memory.
@@ -34,6 +36,10 @@ struct FtpConnection {
 
     FtpServer server;
 };
+
+/// Where an upload to `remoteFile` lies until it is whole: in the same folder, under a name that
+/// starts with a dot and ends in ".part", which the back office does not collect.
+QString partialName(const QString& remoteFile);
 
 /// A connection to the edition's FTP server, which writes to the diagnostic log.
 FtpConnection newConnection(MyApp& myapp);

@@ -4,6 +4,7 @@
 #include "backoffice/sync/sync_tables.h"
 #include "core/database/layout.h"
 #include "core/database/stored_settings.h"
+#include "core/device/receipt_outbox.h"
 #include "core/myapp.h"
 #include "platform/console.h"
 
@@ -192,6 +193,8 @@ bool importAttached(MyApp& myapp)
     for (const SyncTable& table : syncTables()) {
         copyTable(database, table);
     }
+    // The receipts as the back office lists them now, when it has sent them.
+    const bool listsReceipts = bringsRows(database, "CAPCOBROS");
     if (!myapp.settings.isValdoriaFogones()) {
         mergeFavourites(database, "CAPFAVORITOS", "NOM", myapp.usuario);
         mergeFavourites(database, "FAVORITOS", "CODIC_ARTICLE, codi", myapp.usuario);
@@ -202,6 +205,9 @@ bool importAttached(MyApp& myapp)
     }
     if (!transaction.commit()) {
         return false;
+    }
+    if (listsReceipts) {
+        reviewDeliveredPayments(myapp);
     }
     if (myapp.settings.isDunor() && bringsRows(database, "RUTES_SEMANALS")) {
         myapp.rutesSemana = true;

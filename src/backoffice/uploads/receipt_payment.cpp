@@ -50,21 +50,32 @@ Transfer deliver(MyApp& myapp, const UndeliveredPayment& payment)
     deleteReceipt(myapp, payment);
     Transfer transfer = sendContent(myapp, payment.script, u"docs/"_s + payment.fileName);
     if (transfer.isDone()) {
-        forgetUndelivered(myapp, payment);
+        markDelivered(myapp, payment);
     }
     return transfer;
 }
 
-UndeliveredPayment paymentOf(MyApp& myapp, const Receipt& receipt)
+UndeliveredPayment paymentOf(MyApp& myapp, const Receipt& receipt, const QString& reference)
 {
     const QDateTime now = myapp.platform.clock.now();
     const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
+    const auto nameAt = [&](const QDateTime& moment) {
+        return u"brelvanta_%1_%2.dll"_s.arg(ReplaceCodiArticle(customer), stampOf(moment));
+    };
+    // Two payments within a second would otherwise share a name, and one would replace the other.
+    QDateTime stamp = now;
+    while (isPaymentNameTaken(myapp, nameAt(stamp))) {
+        stamp = stamp.addSecs(1);
+    }
     return {
-        .fileName = u"brelvanta_%1_%2.dll"_s.arg(ReplaceCodiArticle(customer), stampOf(now)),
+        .fileName = nameAt(stamp),
         .script = paymentScript(receipt, customer, now.date()),
         .num_factura = receipt.num_factura,
         .serie = receipt.serie,
         .efecto = receipt.efecto,
+        .amount = receipt.Importe_pendiente,
+        .reference = reference,
+        .customer = customer,
     };
 }
 
@@ -76,16 +87,17 @@ UndeliveredPayment confirmedPayment(MyApp& myapp, const Receipt& receipt, const 
         prepared && prepared->settles(receipt)) {
         return *prepared;
     }
-    UndeliveredPayment payment = paymentOf(myapp, receipt);
+    UndeliveredPayment payment = paymentOf(myapp, receipt, {});
     keepUndelivered(myapp, payment);
     return payment;
 }
 
 } // namespace
 
-std::optional<QString> prepareReceiptPayment(MyApp& myapp, const Receipt& receipt)
+std::optional<QString> prepareReceiptPayment(MyApp& myapp, const Receipt& receipt,
+                                             const QString& reference)
 {
-    const UndeliveredPayment payment = paymentOf(myapp, receipt);
+    const UndeliveredPayment payment = paymentOf(myapp, receipt, reference);
     if (!prepareUndelivered(myapp, payment)) {
         return std::nullopt;
     }
@@ -98,7 +110,9 @@ void Cobrar(MyApp& myapp, const Receipt& receipt, const QString& record)
     // The customer's own record of the payment, which outlives the delivery.
     writeFile(myapp.platform.folders.documents + u'/' + payment.fileName, payment.script);
     if (const Transfer transfer = deliver(myapp, payment); !transfer.isDone()) {
-        myapp.ui.alert({myapp.settings.nomEmpresa, transfer.failureText()});
+        myapp.ui.alert({myapp.settings.nomEmpresa,
+                        u"Su pago está realizado, pero no ha podido ser enviado. Queda guardado "
+                        "en el dispositivo y se enviará automáticamente más tarde."_s});
     }
     ReadCobros(myapp);
 }

@@ -9,14 +9,16 @@ namespace vendora {
 struct MyApp;
 struct Receipt;
 
-/// Writes, before the card page opens, what the success of the receipt's card payment must keep:
-/// its script. The name of that record; nothing when the device has no room for it, and the page
-/// must not open then.
-std::optional<QString> prepareReceiptPayment(MyApp& myapp, const Receipt& receipt);
+/// Writes, before the card page opens, what the success of the receipt's card payment under
+/// `reference` must keep: its script. The name of that record; nothing when the device has no room
+/// for it, and the page must not open then.
+std::optional<QString> prepareReceiptPayment(MyApp& myapp, const Receipt& receipt,
+                                             const QString& reference);
 
 /// Records that the receipt has been paid by card, keeping the `record` prepared for it without
-/// taking any room, uploads its script and takes it off the pending list. Blocks. When the upload
-/// fails the user is told, and the script waits on the device.
+/// taking any room, uploads its script and takes it off the pending list, where it stays off
+/// until a sync tells that the back office has settled it. Blocks. When the upload fails the user
+/// is told, and the script waits on the device.
 void Cobrar(MyApp& myapp, const Receipt& receipt, const QString& record);
 
 /// Uploads the scripts that wait on the device, under their first names. Blocks, and shows nothing.

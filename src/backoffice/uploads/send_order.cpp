@@ -203,13 +203,20 @@ bool keepPaidOrder(MyApp& myapp, const QString& amount)
     return keepUndelivered(myapp, currentUpload(myapp, myapp.platform.clock.now(), amount));
 }
 
-std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount)
+std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount,
+                                           const QString& reference)
 {
-    const UndeliveredOrder order = currentUpload(myapp, myapp.platform.clock.now(), amount);
+    UndeliveredOrder order = currentUpload(myapp, myapp.platform.clock.now(), amount);
+    order.reference = reference;
     if (!prepareUndelivered(myapp, order)) {
         return std::nullopt;
     }
     return order.fileName;
+}
+
+QString orderPaymentRecord(const MyApp& myapp)
+{
+    return uploadName(myapp);
 }
 
 void confirmOrderPayment(MyApp& myapp, const QString& record, const QString& amount)

@@ -25,10 +25,14 @@ void enviarPedido(MyApp& myapp);
 /// is kept in memory then.
 bool keepPaidOrder(MyApp& myapp, const QString& amount);
 
-/// Writes, before the card page opens, what the success of a card payment of `amount` for the open
-/// order must keep: its script as it will go out paid. The name of that record; nothing when the
-/// device has no room for it, and the page must not open then.
-std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount);
+/// Writes, before the card page opens, what the success of a card payment of `amount` under
+/// `reference` for the open order must keep: its script as it will go out paid. The name of that
+/// record; nothing when the device has no room for it, and the page must not open then.
+std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount,
+                                           const QString& reference);
+
+/// The record that a card payment of the open order would be prepared under.
+QString orderPaymentRecord(const MyApp& myapp);
 
 /// The card payment prepared as `record` has succeeded: the order is kept as paid, without taking
 /// any room on the device. An order paid without a record is kept as `keepPaidOrder` does.

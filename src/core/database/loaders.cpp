@@ -100,7 +100,10 @@ void ReadCobros(MyApp& myapp)
                        .num_cobro = row.text(8),
                        .efecto = row.text(9)};
     });
-    for (const UndeliveredPayment& payment : undeliveredPayments(myapp)) {
+    // Paid, and not yet settled at the back office as far as the latest sync tells.
+    std::vector<UndeliveredPayment> payments = undeliveredPayments(myapp);
+    std::ranges::move(deliveredPayments(myapp), std::back_inserter(payments));
+    for (const UndeliveredPayment& payment : payments) {
         std::erase_if(myapp.dbRecibos,
                       [&](const Receipt& receipt) { return payment.settles(receipt); });
     }

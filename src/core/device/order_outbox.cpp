@@ -2,6 +2,7 @@
 
 #include "core/device/under_way.h"
 #include "core/myapp.h"
+#include "platform/files/durable.h"
 #include "platform/files/files.h"
 
 #include <QDir>
@@ -33,14 +34,30 @@ QByteArray contentOf(const UndeliveredOrder& order)
     const QJsonObject entry{{u"script"_s, QString::fromLatin1(order.script.toBase64())},
                             {u"num_pedido"_s, order.num_pedido},
                             {u"usuario"_s, order.usuario},
-                            {u"amountPaid"_s, order.amountPaid}};
+                            {u"amountPaid"_s, order.amountPaid},
+                            {u"reference"_s, order.reference}};
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
 bool store(const MyApp& myapp, const UndeliveredOrder& order)
 {
     const std::optional<QString> path = entryOf(myapp, order);
-    return path && QDir().mkpath(outbox(myapp)) && writeFile(*path, contentOf(order));
+    return path && QDir().mkpath(outbox(myapp)) && writeFileDurably(*path, contentOf(order));
+}
+
+std::optional<UndeliveredOrder> readContent(const QString& fileName, const QByteArray& content)
+{
+    const auto entry = QJsonDocument::fromJson(content);
+    if (!entry.isObject()) {
+        return std::nullopt;
+    }
+    return UndeliveredOrder{.fileName = fileName,
+                            .script =
+                                QByteArray::fromBase64(entry[u"script"].toString().toLatin1()),
+                            .num_pedido = entry[u"num_pedido"].toString(),
+                            .usuario = entry[u"usuario"].toString(),
+                            .amountPaid = entry[u"amountPaid"].toString(),
+                            .reference = entry[u"reference"].toString()};
 }
 
 std::vector<UndeliveredOrder> storedOrders(const MyApp& myapp)
@@ -49,14 +66,9 @@ std::vector<UndeliveredOrder> storedOrders(const MyApp& myapp)
     const QFileInfoList files =
         QDir(outbox(myapp)).entryInfoList({u"*.json"_s}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo& file : files) {
-        const auto entry = QJsonDocument::fromJson(readFile(file.filePath()).value_or(""));
-        if (entry.isObject()) {
-            orders.push_back(
-                {.fileName = file.completeBaseName(),
-                 .script = QByteArray::fromBase64(entry[u"script"].toString().toLatin1()),
-                 .num_pedido = entry[u"num_pedido"].toString(),
-                 .usuario = entry[u"usuario"].toString(),
-                 .amountPaid = entry[u"amountPaid"].toString()});
+        if (std::optional<UndeliveredOrder> order =
+                readContent(file.completeBaseName(), readFile(file.filePath()).value_or(""))) {
+            orders.push_back(std::move(*order));
         }
     }
     return orders;
@@ -108,9 +120,19 @@ void abandonOrderUnderWay(const MyApp& myapp, const QString& fileName)
     }
 }
 
-void abandonOrdersUnderWay(const MyApp& myapp)
+std::optional<QString> orderReferenceInDoubt(const MyApp& myapp, const QString& fileName)
 {
-    dropAllUnderWay(outbox(myapp));
+    const std::optional<QString> path = entryNamed(myapp, fileName);
+    if (!path) {
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> record = readUnderWay(*path);
+    const std::optional<UndeliveredOrder> order =
+        record ? readContent(fileName, *record) : std::nullopt;
+    if (!order || order->reference.isEmpty()) {
+        return std::nullopt;
+    }
+    return order->reference;
 }
 
 void forgetUndelivered(MyApp& myapp, const UndeliveredOrder& order)

@@ -19,6 +19,7 @@ struct UndeliveredOrder {
     QString num_pedido;
     QString usuario;
     QString amountPaid; ///< with two decimals; "" for an order that is not paid
+    QString reference;  ///< under which the gateway charged it; "" for an order that is not paid
 
     bool isPaid() const { return !amountPaid.isEmpty(); }
     bool operator==(const UndeliveredOrder&) const = default;
@@ -36,11 +37,12 @@ bool prepareUndelivered(const MyApp& myapp, const UndeliveredOrder& order);
 /// without taking any room. False when none was prepared.
 bool confirmOrderUnderWay(MyApp& myapp, const QString& fileName);
 
-/// Its card payment was refused or abandoned.
+/// Its card payment was refused.
 void abandonOrderUnderWay(const MyApp& myapp, const QString& fileName);
 
-/// At a start, when no payment can be under way: those prepared were never confirmed.
-void abandonOrdersUnderWay(const MyApp& myapp);
+/// The reference of an earlier card payment of the order prepared under `fileName` whose outcome
+/// never came: the page was left, the link lost or the app killed while it was open.
+std::optional<QString> orderReferenceInDoubt(const MyApp& myapp, const QString& fileName);
 
 /// Once the back office has confirmed it.
 void forgetUndelivered(MyApp& myapp, const UndeliveredOrder& order);

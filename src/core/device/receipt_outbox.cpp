@@ -1,7 +1,9 @@
 #include "core/device/receipt_outbox.h"
 
 #include "core/device/under_way.h"
+#include "core/helpers/lookups.h"
 #include "core/myapp.h"
+#include "platform/files/durable.h"
 #include "platform/files/files.h"
 
 #include <QDir>
@@ -17,6 +19,11 @@ QDir outbox(const MyApp& myapp)
     return {myapp.platform.folders.documents + u"/undelivered"_s};
 }
 
+QDir delivered(const MyApp& myapp)
+{
+    return {myapp.platform.folders.documents + u"/delivered"_s};
+}
+
 QString entryNamed(const MyApp& myapp, const QString& fileName)
 {
     return outbox(myapp).filePath(fileName + u".json"_s);
@@ -27,32 +34,64 @@ QString entryOf(const MyApp& myapp, const UndeliveredPayment& payment)
     return entryNamed(myapp, payment.fileName);
 }
 
+QString deliveredEntryOf(const MyApp& myapp, const UndeliveredPayment& payment)
+{
+    return delivered(myapp).filePath(payment.fileName + u".json"_s);
+}
+
 QByteArray contentOf(const UndeliveredPayment& payment)
 {
     const QJsonObject entry{{u"script"_s, QString::fromUtf8(payment.script)},
                             {u"num_factura"_s, payment.num_factura},
                             {u"serie"_s, payment.serie},
-                            {u"efecto"_s, payment.efecto}};
+                            {u"efecto"_s, payment.efecto},
+                            {u"amount"_s, payment.amount},
+                            {u"reference"_s, payment.reference},
+                            {u"customer"_s, payment.customer}};
     return QJsonDocument(entry).toJson();
 }
 
 bool store(const MyApp& myapp, const UndeliveredPayment& payment)
 {
     return QDir().mkpath(outbox(myapp).path()) &&
-           writeFile(entryOf(myapp, payment), contentOf(payment));
+           writeFileDurably(entryOf(myapp, payment), contentOf(payment));
+}
+
+std::optional<UndeliveredPayment> readContent(const QString& fileName, const QByteArray& content)
+{
+    const auto entry = QJsonDocument::fromJson(content);
+    if (!entry.isObject()) {
+        return std::nullopt;
+    }
+    return UndeliveredPayment{.fileName = fileName,
+                              .script = entry[u"script"].toString().toUtf8(),
+                              .num_factura = entry[u"num_factura"].toString(),
+                              .serie = entry[u"serie"].toString(),
+                              .efecto = entry[u"efecto"].toString(),
+                              .amount = entry[u"amount"].toDouble(),
+                              .reference = entry[u"reference"].toString(),
+                              .customer = entry[u"customer"].toString()};
 }
 
 std::optional<UndeliveredPayment> readEntry(const QFileInfo& file)
 {
-    const auto entry = QJsonDocument::fromJson(readFile(file.filePath()).value_or(""));
-    if (!entry.isObject()) {
-        return std::nullopt;
+    return readContent(file.completeBaseName(), readFile(file.filePath()).value_or(""));
+}
+
+std::vector<UndeliveredPayment> entriesIn(const QDir& folder)
+{
+    std::vector<UndeliveredPayment> payments;
+    for (const QFileInfo& file : folder.entryInfoList({u"*.json"_s}, QDir::Files)) {
+        if (std::optional<UndeliveredPayment> payment = readEntry(file)) {
+            payments.push_back(std::move(*payment));
+        }
     }
-    return UndeliveredPayment{.fileName = file.completeBaseName(),
-                              .script = entry[u"script"].toString().toUtf8(),
-                              .num_factura = entry[u"num_factura"].toString(),
-                              .serie = entry[u"serie"].toString(),
-                              .efecto = entry[u"efecto"].toString()};
+    return payments;
+}
+
+qint64 centsOf(double amount)
+{
+    return qRound64(amount * 100);
 }
 
 } // namespace
@@ -69,7 +108,16 @@ bool keepUndelivered(MyApp& myapp, const UndeliveredPayment& payment)
 
 bool prepareUndelivered(const MyApp& myapp, const UndeliveredPayment& payment)
 {
-    return writeUnderWay(entryOf(myapp, payment), contentOf(payment));
+    const std::optional<UndeliveredPayment> inDoubt = paymentInDoubt(
+        myapp,
+        {.num_factura = payment.num_factura, .serie = payment.serie, .efecto = payment.efecto});
+    if (!writeUnderWay(entryOf(myapp, payment), contentOf(payment))) {
+        return false;
+    }
+    if (inDoubt && inDoubt->fileName != payment.fileName) {
+        dropUnderWay(entryOf(myapp, *inDoubt));
+    }
+    return true;
 }
 
 std::optional<UndeliveredPayment> confirmPaymentUnderWay(MyApp& myapp, const QString& fileName)
@@ -86,15 +134,27 @@ void abandonPaymentUnderWay(const MyApp& myapp, const QString& fileName)
     dropUnderWay(entryNamed(myapp, fileName));
 }
 
-void abandonPaymentsUnderWay(const MyApp& myapp)
+std::optional<UndeliveredPayment> paymentInDoubt(const MyApp& myapp, const Receipt& receipt)
 {
-    dropAllUnderWay(outbox(myapp).path());
+    for (const QString& entry : entriesUnderWay(outbox(myapp).path())) {
+        const std::optional<UndeliveredPayment> payment =
+            readContent(QFileInfo(entry).completeBaseName(), readUnderWay(entry).value_or(""));
+        if (payment && payment->settles(receipt)) {
+            return payment;
+        }
+    }
+    return std::nullopt;
 }
 
-void forgetUndelivered(MyApp& myapp, const UndeliveredPayment& payment)
+void markDelivered(MyApp& myapp, const UndeliveredPayment& payment)
 {
     std::erase(myapp.unstoredPayments, payment);
-    QFile::remove(entryOf(myapp, payment));
+    const QString mark = deliveredEntryOf(myapp, payment);
+    // One rename: the payment is at every moment either waiting or delivered.
+    if (QDir().mkpath(delivered(myapp).path()) && !moveOverDurably(entryOf(myapp, payment), mark)) {
+        writeFileDurably(mark, contentOf(payment));
+        QFile::remove(entryOf(myapp, payment));
+    }
 }
 
 std::vector<UndeliveredPayment> undeliveredPayments(MyApp& myapp)
@@ -102,12 +162,44 @@ std::vector<UndeliveredPayment> undeliveredPayments(MyApp& myapp)
     std::erase_if(myapp.unstoredPayments,
                   [&](const UndeliveredPayment& payment) { return store(myapp, payment); });
     std::vector<UndeliveredPayment> payments = myapp.unstoredPayments;
-    for (const QFileInfo& file : outbox(myapp).entryInfoList({u"*.json"_s}, QDir::Files)) {
-        if (std::optional<UndeliveredPayment> payment = readEntry(file)) {
-            payments.push_back(std::move(*payment));
+    std::ranges::move(entriesIn(outbox(myapp)), std::back_inserter(payments));
+    return payments;
+}
+
+bool isPaymentNameTaken(const MyApp& myapp, const QString& fileName)
+{
+    const QString entry = entryNamed(myapp, fileName);
+    return QFile::exists(entry) || readUnderWay(entry) ||
+           QFile::exists(delivered(myapp).filePath(fileName + u".json"_s)) ||
+           std::ranges::any_of(myapp.unstoredPayments, [&](const UndeliveredPayment& payment) {
+               return payment.fileName == fileName;
+           });
+}
+
+std::vector<UndeliveredPayment> deliveredPayments(const MyApp& myapp)
+{
+    return entriesIn(delivered(myapp));
+}
+
+void reviewDeliveredPayments(MyApp& myapp)
+{
+    const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
+    for (const UndeliveredPayment& payment : deliveredPayments(myapp)) {
+        if (!payment.customer.isEmpty() && payment.customer != customer) {
+            continue;
+        }
+        const std::vector<double> listed =
+            myapp.dbConn.select("SELECT ifnull(Importe_pendiente, 0) FROM CapCobros"
+                                " WHERE ifnull(num_factura, '') || '' = ? AND ifnull(serie, '') = ?"
+                                " AND ifnull(efecto, '') || '' = ?",
+                                {payment.num_factura, payment.serie, payment.efecto},
+                                [](const SqlRow& row) { return row.number(0); });
+        const bool stillListed = std::ranges::any_of(
+            listed, [&](double pending) { return centsOf(pending) == centsOf(payment.amount); });
+        if (!stillListed) {
+            QFile::remove(deliveredEntryOf(myapp, payment));
         }
     }
-    return payments;
 }
 
 } // namespace vendora

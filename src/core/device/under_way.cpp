@@ -1,5 +1,6 @@
 #include "core/device/under_way.h"
 
+#include "platform/files/durable.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
 
@@ -9,21 +10,23 @@
 namespace vendora {
 namespace {
 
+const QString kSuffix = u".paying"_s;
+
 QString recordOf(const QString& entry)
 {
-    return entry + u".paying"_s;
+    return entry + kSuffix;
 }
 
 } // namespace
 
 bool writeUnderWay(const QString& entry, const QByteArray& content)
 {
-    return QDir().mkpath(QFileInfo(entry).path()) && writeFile(recordOf(entry), content);
+    return QDir().mkpath(QFileInfo(entry).path()) && writeFileDurably(recordOf(entry), content);
 }
 
 bool confirmUnderWay(const QString& entry)
 {
-    return moveOver(recordOf(entry), entry);
+    return moveOverDurably(recordOf(entry), entry);
 }
 
 void dropUnderWay(const QString& entry)
@@ -31,12 +34,19 @@ void dropUnderWay(const QString& entry)
     QFile::remove(recordOf(entry));
 }
 
-void dropAllUnderWay(const QString& folder)
+std::optional<QByteArray> readUnderWay(const QString& entry)
+{
+    return readFile(recordOf(entry));
+}
+
+QStringList entriesUnderWay(const QString& folder)
 {
     const QDir outbox(folder);
-    for (const QString& name : outbox.entryList({u"*.paying"_s}, QDir::Files)) {
-        QFile::remove(outbox.filePath(name));
+    QStringList entries;
+    for (const QString& name : outbox.entryList({u"*"_s + kSuffix}, QDir::Files)) {
+        entries << outbox.filePath(name.chopped(kSuffix.size()));
     }
+    return entries;
 }
 
 } // namespace vendora

@@ -2,26 +2,34 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace vendora {
 
 // What a card payment's success must leave on the device is written whole before the card page
 // opens, beside the outbox entry that it will become, as "<entry>.paying". The success then takes
-// no room: a rename turns it into the entry. One that is still there at a start was never
-// confirmed as paid, and goes.
+// no room: a rename turns it into the entry. A refusal removes it. Any other end (the page left,
+// the link lost, the app killed) leaves the outcome unknown: the record stays, in doubt, and the
+// next attempt at the same payment repeats its reference, so that the gateway sees a repeat and
+// cannot charge twice. Writes and renames are flushed to the disk, folder included.
 
-/// Writes the record under way for the outbox entry at `entry`. False when the device has no room
-/// for it, or no folder.
+/// Writes the record under way for the outbox entry at `entry`, in place of any earlier one. False
+/// when the device has no room for it, or no folder.
 bool writeUnderWay(const QString& entry, const QByteArray& content);
 
 /// The payment has succeeded: the record under way becomes the entry at `entry`. False when there
 /// was none.
 bool confirmUnderWay(const QString& entry);
 
-/// The payment was refused or abandoned.
+/// The payment was refused, or can no longer be made.
 void dropUnderWay(const QString& entry);
 
-/// At a start: the records of the folder that were never confirmed.
-void dropAllUnderWay(const QString& folder);
+/// The record under way for `entry`, if there is one.
+std::optional<QByteArray> readUnderWay(const QString& entry);
+
+/// The entries of the folder that have a record under way.
+QStringList entriesUnderWay(const QString& folder);
 
 } // namespace vendora

@@ -124,6 +124,8 @@ struct CardPaymentParameters {
     PaymentSubject tipo = PaymentSubject::pedido;
     Receipt receipt; ///< the one being paid, for `cobro`
     QString record;  ///< what its success keeps, written on the device before the page opens
+    /// It repeats an attempt whose outcome never came; a refusal leaves that one in doubt.
+    bool repeatsAttemptInDoubt = false;
 };
 
 } // namespace vendora

@@ -25,8 +25,10 @@ ScreenView {
         objectName: "page"
         width: root.width
 
-        // Neither a frame inside the page nor an address that never answered tells the outcome.
-        onPageShown: address => root.screen.watch(address)
+        // A frame inside the page tells no outcome; the result page does, as soon as it is asked
+        // for, since its answer may be lost on the way.
+        onLoadFailed: root.screen.noteLoadFailure()
+        onPageRequested: address => root.screen.watch(address)
     }
     EmptyState {
         anchors.centerIn: page

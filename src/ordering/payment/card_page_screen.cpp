@@ -13,6 +13,7 @@ namespace {
 constexpr Transition kBack{Effect::SlideRight, 250ms};
 const QString kTitle = u"Pago"_s;
 const QString kContinue = u"Continuar"_s;
+const Alert kRefusal{kTitle, u"No se ha realizado el pago"_s, {u"Reintentar"_s, kContinue}};
 
 } // namespace
 
@@ -27,14 +28,24 @@ void CardPageScreen::onCreate()
 void CardPageScreen::onWillShow()
 {
     myapp.payingOrder = m_payment.tipo == PaymentSubject::pedido;
+    m_refused = false;
+    m_linkLost = false;
     emit changed();
 }
 
 void CardPageScreen::onWillHide()
 {
-    if (!m_paid) {
+    if (!m_paid && m_refused && !m_payment.repeatsAttemptInDoubt) {
         abandonPayment(myapp, m_payment);
+    } else if (!m_paid && m_linkLost) {
+        // The record stays, and the next attempt repeats this one's reference.
+        myapp.ui.alert({kTitle,
+                        u"No se ha podido saber si el pago se ha realizado, porque se ha perdido "
+                        "la conexión con la pasarela de pago. Si vuelve a pagar, se repetirá la "
+                        "misma operación, de modo que no se le cobrará dos veces."_s,
+                        {kContinue}});
     }
+    m_linkLost = false;
     // A sync leaves alone a cart that is being paid; one that stays unpaid catches up now.
     if (std::exchange(myapp.payingOrder, false) && m_catalogueVersion != myapp.catalogueVersion) {
         CheckProductesCarrito(myapp);
@@ -50,8 +61,19 @@ void CardPageScreen::watch(const QString& address)
     const GatewayOutcome outcome = gatewayOutcome(m_gateway, address);
     if (outcome == GatewayOutcome::Paid) {
         complete();
-    } else if (outcome == GatewayOutcome::Refused && !m_asking) {
-        offerRetry();
+    } else if (outcome == GatewayOutcome::Refused) {
+        m_refused = true;
+        m_linkLost = false;
+        if (!m_asking) {
+            offerRetry();
+        }
+    }
+}
+
+void CardPageScreen::noteLoadFailure()
+{
+    if (isPaying()) {
+        m_linkLost = true;
     }
 }
 
@@ -63,6 +85,10 @@ void CardPageScreen::leave()
 void CardPageScreen::complete()
 {
     m_paid = true;
+    // A refusal that the gateway has since turned into a success no longer holds.
+    if (std::exchange(m_asking, false)) {
+        myapp.ui.withdraw(kRefusal);
+    }
     emit changed();
     if (m_payment.tipo == PaymentSubject::pedido) {
         // Kept before anything else, so that the order goes out as it has been paid, whatever
@@ -79,15 +105,15 @@ void CardPageScreen::complete()
 void CardPageScreen::offerRetry()
 {
     m_asking = true;
-    myapp.ui.ask({kTitle, u"No se ha realizado el pago"_s, {u"Reintentar"_s, kContinue}}, this,
-                 [this](Alert::Answer answer) {
-                     m_asking = false;
-                     if (isPaying() && answer == 0) {
-                         emit retryWanted();
-                     } else if (isPaying()) {
-                         leave();
-                     }
-                 });
+    myapp.ui.ask(kRefusal, this, [this](Alert::Answer answer) {
+        m_asking = false;
+        if (isPaying() && answer == 0) {
+            m_refused = false;
+            emit retryWanted();
+        } else if (isPaying()) {
+            leave();
+        }
+    });
 }
 
 } // namespace vendora

@@ -23,8 +23,11 @@ public:
     bool isPaying() const { return isShown() && !m_paid; }
     bool isPaid() const { return m_paid; }
 
-    /// The page's main frame has loaded `address`.
+    /// The page's main frame has been asked to load `address`: the gateway's result page tells
+    /// the outcome from then on, whether or not it loads.
     Q_INVOKABLE void watch(const QString& address);
+    /// A page of the main frame did not load: the link may have been lost.
+    Q_INVOKABLE void noteLoadFailure();
     Q_INVOKABLE void leave();
 
 signals:
@@ -46,6 +49,8 @@ private:
     int m_catalogueVersion = 0;
     bool m_paid = false;
     bool m_asking = false;
+    bool m_refused = false;  ///< the latest outcome was a refusal
+    bool m_linkLost = false; ///< a page failed to load since the latest outcome
 };
 
 } // namespace vendora

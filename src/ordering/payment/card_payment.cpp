@@ -15,6 +15,23 @@ namespace vendora {
 namespace {
 
 const QString kTitle = u"Pago TPV"_s;
+const QString kRepeatedAttempt =
+    u"Un intento anterior de este pago no llegó a confirmarse. Este intento repite la misma "
+    "operación, de modo que no se le cobrará dos veces."_s;
+
+/// The reference of an earlier attempt at the same payment whose outcome never came, which a new
+/// attempt repeats so that the gateway sees the same operation and cannot charge it twice.
+std::optional<QString> referenceInDoubt(const MyApp& myapp, const CardPaymentParameters& payment)
+{
+    if (payment.tipo == PaymentSubject::pedido) {
+        return orderReferenceInDoubt(myapp, orderPaymentRecord(myapp));
+    }
+    const std::optional<UndeliveredPayment> inDoubt = paymentInDoubt(myapp, payment.receipt);
+    if (!inDoubt || inDoubt->reference.isEmpty()) {
+        return std::nullopt;
+    }
+    return inDoubt->reference;
+}
 
 /// No one is charged without a record of the payment on the device: what its success keeps is
 /// written first, and the page opens only once that is done.
@@ -26,9 +43,15 @@ void openCardPage(MyApp& myapp, CardPaymentParameters payment)
     }
     // First, so that the page it removes cannot drop the record that this one prepares.
     myapp.ui.removeScreen(routes::pagoWeb.name());
-    const std::optional<QString> record = payment.tipo == PaymentSubject::pedido
-                                              ? prepareOrderPayment(myapp, payment.amount)
-                                              : prepareReceiptPayment(myapp, payment.receipt);
+    const std::optional<QString> inDoubt = referenceInDoubt(myapp, payment);
+    if (inDoubt) {
+        payment.document = *inDoubt;
+        payment.repeatsAttemptInDoubt = true;
+    }
+    const std::optional<QString> record =
+        payment.tipo == PaymentSubject::pedido
+            ? prepareOrderPayment(myapp, payment.amount, payment.document)
+            : prepareReceiptPayment(myapp, payment.receipt, payment.document);
     if (!record) {
         myapp.ui.alert(
             {kTitle, u"No hay espacio en el dispositivo para registrar el pago."_s, {u"OK"_s}});
@@ -36,6 +59,9 @@ void openCardPage(MyApp& myapp, CardPaymentParameters payment)
     }
     payment.record = *record;
     myapp.ui.gotoScreen(routes::pagoWeb, {Effect::Fade, 200ms}, payment);
+    if (inDoubt) {
+        myapp.ui.alert({u"Pago"_s, kRepeatedAttempt, {u"Continuar"_s}});
+    }
 }
 
 } // namespace

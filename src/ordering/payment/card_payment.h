@@ -17,7 +17,8 @@ void payOrder(MyApp& myapp, const QString& document);
 /// Pays what is pending of a receipt.
 void payReceipt(MyApp& myapp, const Receipt& receipt);
 
-/// The card page of `payment` has closed without its success: what was written for that goes.
+/// The card page of `payment` has closed on a refusal: what was written for its success goes. Any
+/// other end without a success leaves that record in doubt, for the next attempt to repeat.
 void abandonPayment(MyApp& myapp, const CardPaymentParameters& payment);
 
 /// The end of a reference that tells one attempt from the next: "_hhmmss_<user>".

@@ -19,6 +19,8 @@ struct Alert {
     QString title;
     QString message;
     QStringList buttons{QStringLiteral("Aceptar")};
+
+    bool operator==(const Alert&) const = default;
 };
 
 /// All that rules and screens can do to the user interface: alerts, the busy box, navigation.
@@ -44,6 +46,10 @@ public:
             }
         });
     }
+
+    /// Takes down the alerts equal to `alert`, whether up or still waiting, without an answer:
+    /// for one whose state no longer holds.
+    virtual void withdraw(const Alert& alert) = 0;
 
     /// Puts the busy box up after `delay`. A box that is up keeps its text, unless it was already
     /// on its way out: that one stays, with the new text.

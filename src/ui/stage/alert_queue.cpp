@@ -15,6 +15,15 @@ QStringList AlertQueue::buttons() const
     return isOpen() ? m_pending.front().alert.buttons : QStringList();
 }
 
+void AlertQueue::withdraw(const Alert& alert)
+{
+    const bool wasOpen = isOpen() && m_pending.front().alert == alert;
+    std::erase_if(m_pending, [&](const Pending& pending) { return pending.alert == alert; });
+    if (wasOpen) {
+        emit changed();
+    }
+}
+
 void AlertQueue::close(Alert::Answer answer)
 {
     if (!isOpen()) {

@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE void press(int index) { close(index); }
     /// Closes the open alert without a button.
     void dismiss() { close(std::nullopt); }
+    /// Removes the alerts equal to `alert`, open or waiting, without calling their receivers.
+    void withdraw(const Alert& alert);
 
 signals:
     void changed();

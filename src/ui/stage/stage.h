@@ -41,6 +41,7 @@ public:
     void hideOverlay(Transition transition) override;
     void removeScreen(const QString& name) override;
     void removeHidden() override;
+    void withdraw(const Alert& alert) override { m_alerts.withdraw(alert); }
     QString currentScreen() const override;
     QString previousScreen() const override;
     QString currentOverlay() const override;

@@ -19,6 +19,12 @@ WebEngineView {
             root.reports.shift()();
         }
     }
+    function reportRequest(address: string, mainFrame: bool) {
+        root.pane.addressRequested(address);
+        if (mainFrame) {
+            root.pane.pageRequested(address);
+        }
+    }
     function load() {
         root.pane.status = WebPane.Loading;
         root.url = root.pane.address;
@@ -46,7 +52,8 @@ WebEngineView {
     }
     onNavigationRequested: request => {
         const address = request.url.toString();
-        root.reportLater(() => root.pane.addressRequested(address));
+        const mainFrame = request.isMainFrame;
+        root.reportLater(() => root.reportRequest(address, mainFrame));
     }
     onNewWindowRequested: request => request.openIn(root)
 

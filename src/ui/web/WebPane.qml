@@ -20,6 +20,8 @@ Rectangle {
 
     // Every address that the view is asked to load: the first, links, redirects and frames.
     signal addressRequested(string address)
+    // Each of those that the main frame is asked to load, whether or not it then loads.
+    signal pageRequested(string address)
     // Each address that the main frame has loaded: what the page is showing now.
     signal pageShown(string address)
     signal loadFailed(string address)

@@ -45,8 +45,9 @@ void payByCard(MyApp& myapp, bool order)
     ReadCobros(myapp);
     const Receipt receipt = myapp.dbRecibos.front();
     const QString amount = myapp.dbCabecera.Importe_total;
-    const std::optional<QString> record =
-        order ? prepareOrderPayment(myapp, amount) : prepareReceiptPayment(myapp, receipt);
+    const QString reference = order ? u"order-attempt"_s : u"receipt-attempt"_s;
+    const std::optional<QString> record = order ? prepareOrderPayment(myapp, amount, reference)
+                                                : prepareReceiptPayment(myapp, receipt, reference);
     if (!record) {
         say(u"no room"_s);
         return;
@@ -90,7 +91,8 @@ void play(const QString& scenario, InstalledApp& app)
     } else if (scenario == u"receipt") {
         ReadCobros(myapp);
         const Receipt receipt = myapp.dbRecibos.front();
-        Cobrar(myapp, receipt, prepareReceiptPayment(myapp, receipt).value_or(QString()));
+        Cobrar(myapp, receipt,
+               prepareReceiptPayment(myapp, receipt, u"receipt-attempt"_s).value_or(QString()));
         say(u"paid"_s);
     } else if (scenario == u"card order" || scenario == u"card receipt") {
         payByCard(myapp, scenario == u"card order");
