@@ -6,6 +6,7 @@
 #include "support/test_app.h"
 
 #include <QQuickWindow>
+#include <QTest>
 
 namespace vendora {
 namespace {
@@ -66,6 +67,27 @@ TEST_F(SideMenuTest, TheRowsFollowTheSettingsAndTheQueries)
                                     {u"LinkedIn"_s, settings.URLlinkedin}}) {
         choose(row);
         EXPECT_THAT(std::exchange(device.system.openedUrls, {}), ElementsAre(QUrl(link)));
+    }
+}
+
+TEST_F(SideMenuTest, ASecondTapOnTheMenuButtonClosesTheMenuHoweverSoonItComes)
+{
+    for (const QString& device : {u"android-phone"_s, u"ipad"_s}) {
+    deviceName = device;
+    startAsGuest();
+    for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+        // The slide runs on the clock of the wall, as a finger does.
+        for (const int delay : {0, 100, 190, 250, 600}) {
+            SCOPED_TRACE((device + u' ' + shape + u' ' + QString::number(delay)).toStdString());
+            const QQuickItem& button = find(u"Menú"_s);
+            const QPoint spot = button.mapToScene({button.width() / 2, button.height() / 2}).toPoint();
+            tapAt(spot);
+            QTest::qWait(delay);
+            tapAt(spot);
+            expectScreen(routes::menu);
+        }
+        rotate();
+    }
     }
 }
 

@@ -209,18 +209,19 @@ TEST_F(LoginTest, RegisteringOnTheLandingScreenEmptiesTheForm)
     advance(1s);
     screenshot(u"registration"_s);
     rotate();
+    EXPECT_FALSE(find(u"checkofertas"_s).property("checked").toBool());
     tap(u"checkofertas"_s);
     tap(u"btnreg"_s);
     answer(kCompany, kRegistered);
     ASSERT_EQ(backOffice.uploads(u"actions"_s).size(), 1);
     EXPECT_EQ(backOffice.readUpload(u"actions"_s, backOffice.uploads(u"actions"_s).first()),
-              ";Bar Ana;ana@bar.es;600111222;B123;;;;;0\n");
+              ";Bar Ana;ana@bar.es;600111222;B123;;;;;1\n");
 
     expectText(u"btnini"_s);
     tap(u"REGISTRARME"_s);
     EXPECT_EQ(textOf(u"Email (*)"_s), u""_s);
     EXPECT_FALSE(find(u"checkterminos"_s).property("checked").toBool());
-    EXPECT_TRUE(find(u"checkofertas"_s).property("checked").toBool());
+    EXPECT_FALSE(find(u"checkofertas"_s).property("checked").toBool());
 }
 
 TEST_F(LoginTest, RegisteringElsewhereClosesTheOverlayOnceItIsSent)
