@@ -125,7 +125,7 @@ TEST_F(CatalogueTest, ATabletFillsItsCellsWithPicturesAndKeepsPricesBesideTheSto
     }
 }
 
-TEST_F(CatalogueTest, TheAddedMarkOfAListRowCoversNeitherItsPriceNorItsStockOnAnyDevice)
+TEST_F(CatalogueTest, AListRowKeepsItsMarkClearOfItsPriceAndStockAndItsUnitNoteWholeOnAnyDevice)
 {
     const auto inWindow = [](const QQuickItem& item) {
         return item.mapRectToScene({0, 0, item.width(), item.height()});
@@ -152,6 +152,14 @@ TEST_F(CatalogueTest, TheAddedMarkOfAListRowCoversNeitherItsPriceNorItsStockOnAn
                 EXPECT_FALSE(added.intersects(inked)) << neighbour.toStdString();
             }
             screenshot(u"catalogue-added-%1-%2"_s.arg(device, shape));
+
+            open(List, {CatalogueFilter::buscar, u"girasol"_s});
+            const QStringList notes = texts().filter(u"Unidad/CAJ, Unidad a:"_s);
+            ASSERT_THAT(notes, Not(testing::IsEmpty()));
+            for (const QString& note : notes) {
+                EXPECT_FALSE(find(note).property("truncated").toBool()) << note.toStdString();
+            }
+            screenshot(u"catalogue-notes-%1-%2"_s.arg(device, shape));
             rotate();
         }
     }
