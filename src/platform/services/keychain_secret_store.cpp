@@ -51,7 +51,7 @@ bool runToEnd(QKeychain::Job& job, const QString& entry)
     job.start();
     loop.exec();
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
-        qCInfo(console) << "Protected storage is not available:" << job.errorString();
+        qCWarning(console) << "Protected storage is not available:" << job.errorString();
     }
     return job.error() == QKeychain::NoError;
 }
