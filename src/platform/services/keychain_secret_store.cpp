@@ -75,15 +75,17 @@ std::optional<QString> KeychainSecretStore::read()
     return stored;
 }
 
-void KeychainSecretStore::write(const QString& secret)
+bool KeychainSecretStore::write(const QString& secret)
 {
     m_secret = secret;
     m_changed = true;
+    bool kept = false;
     KeychainThread::call([&] {
         QKeychain::WritePasswordJob job(kService);
         job.setTextData(secret);
-        runToEnd(job, m_entry);
+        kept = runToEnd(job, m_entry);
     });
+    return kept;
 }
 
 void KeychainSecretStore::erase()
