@@ -142,8 +142,7 @@ TEST_F(CatalogueTest, AListRowKeepsItsMarkClearOfItsPriceAndStockAndItsUnitNoteW
                 tap(kBag);
             }
             const QRectF added = inWindow(find(u"AÑADIDO"_s));
-            for (const QString& neighbour :
-                 {u"12.00 €"_s, u"EN STOCK"_s}) {
+            for (const QString& neighbour : {u"12.00 €"_s, u"EN STOCK"_s}) {
                 // A text is drawn as wide as its letters, a tag as wide as itself.
                 const QQuickItem& item = find(neighbour);
                 const QVariant letters = item.property("contentWidth");

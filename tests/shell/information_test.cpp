@@ -66,7 +66,8 @@ protected:
         expectPage(u"Contacto"_s);
         const QString contact = pageShown();
         EXPECT_THAT(contact.toStdString(), testing::HasSubstr(company.toStdString()));
-        EXPECT_THAT(contact.toStdString(), testing::Not(testing::HasSubstr(stranger.toStdString())));
+        EXPECT_THAT(contact.toStdString(),
+                    testing::Not(testing::HasSubstr(stranger.toStdString())));
         const QUrl address = find(u"page"_s).property("address").toUrl();
         const QString style = QString::fromUtf8(
             readFile(u':' + address.adjusted(QUrl::RemoveFilename).path() + u"pages.css"_s)

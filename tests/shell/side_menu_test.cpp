@@ -72,22 +72,25 @@ TEST_F(SideMenuTest, TheRowsFollowTheSettingsAndTheQueries)
 
 TEST_F(SideMenuTest, ASecondTapOnTheMenuButtonClosesTheMenuHoweverSoonItComes)
 {
-    for (const QString& device : {u"android-phone"_s, u"ipad"_s}) {
-    deviceName = device;
-    startAsGuest();
-    for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+    const auto tapTwice = [this](int delay) {
+        const QQuickItem& button = find(u"Menú"_s);
+        const QPoint spot = button.mapToScene({button.width() / 2, button.height() / 2}).toPoint();
+        tapAt(spot);
         // The slide runs on the clock of the wall, as a finger does.
-        for (const int delay : {0, 100, 190, 250, 600}) {
-            SCOPED_TRACE((device + u' ' + shape + u' ' + QString::number(delay)).toStdString());
-            const QQuickItem& button = find(u"Menú"_s);
-            const QPoint spot = button.mapToScene({button.width() / 2, button.height() / 2}).toPoint();
-            tapAt(spot);
-            QTest::qWait(delay);
-            tapAt(spot);
-            expectScreen(routes::menu);
+        QTest::qWait(delay);
+        tapAt(spot);
+        expectScreen(routes::menu);
+    };
+    for (const QString& device : {u"android-phone"_s, u"ipad"_s}) {
+        deviceName = device;
+        startAsGuest();
+        for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+            for (const int delay : {0, 100, 190, 250, 600}) {
+                SCOPED_TRACE((device + u' ' + shape + u' ' + QString::number(delay)).toStdString());
+                tapTwice(delay);
+            }
+            rotate();
         }
-        rotate();
-    }
     }
 }
 

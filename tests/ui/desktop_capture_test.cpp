@@ -53,7 +53,8 @@ TEST(DesktopCaptureTest, TheFileDialogSpeaksSpanishStartsAmongTheUsersFilesAndHa
         dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
         click(*window, u"aceite.jpg"_s);
         for (const QString& english : {u"Open"_s, u"Cancel"_s}) {
-            EXPECT_EQ(itemShowing(*window->contentItem(), english), nullptr) << english.toStdString();
+            EXPECT_EQ(itemShowing(*window->contentItem(), english), nullptr)
+                << english.toStdString();
         }
         if (const QString shots = qEnvironmentVariable("VENDORA_SCREENSHOTS"); !shots.isEmpty()) {
             window->grabWindow().save(shots + u"/file-chooser.png"_s);
