@@ -2,6 +2,7 @@
 #include "support/app_process.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,24 @@ TEST(ProcessTest, StartsOnEveryDeviceAndEndsCleanlyOnSigterm)
         EXPECT_TRUE(fileExists("database/tramalux.sqlite", home.filePath(dataFolder)));
     }
 }
+
+#ifdef NDEBUG
+TEST(ProcessTest, AReleaseBuildPrintsNoTraces)
+{
+    const QTemporaryDir home;
+    QProcessEnvironment quiet;
+    quiet.insert("QT_LOGGING_RULES", "");
+    AppProcess app({"--home", home.path()}, quiet);
+    // The hook that traces "canvisDB" runs right after the stamp file has been written.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return fileExists("devicefileinfo.txt", home.filePath("temporary")); }, 30'000));
+    QTest::qWait(500);
+    app.terminate();
+
+    EXPECT_EQ(app.waitForExit(), 0);
+    EXPECT_EQ(app.output(), "");
+}
+#endif
 
 TEST(ProcessTest, RefusesToStartWithOneLineThatNamesTheCause)
 {

@@ -22,7 +22,8 @@ const Registration kComplete{.nom = u"Núria O'Neill"_s,
                              .ciutat = u"Reus"_s,
                              .cp = u"43201"_s,
                              .provincia = u"Tarragona"_s,
-                             .chkterminos = true};
+                             .chkterminos = true,
+                             .chkofertas = true};
 
 TEST(RegistrationTest, TheFirstProblemIsTold)
 {

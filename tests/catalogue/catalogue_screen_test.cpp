@@ -111,13 +111,54 @@ TEST_F(CatalogueTest, ATabletFillsItsCellsWithPicturesAndKeepsPricesBesideTheSto
             EXPECT_GE(image.property("paintedWidth").toDouble(), 0.98 * picture.width());
             EXPECT_GE(image.property("paintedHeight").toDouble(), 0.98 * picture.height());
             EXPECT_GE(find(note).property("font").value<QFont>().pixelSize(), 12);
+            EXPECT_FALSE(find(note).property("truncated").toBool());
             screenshot(u"catalogue-tablet-grid-"_s + shape);
 
             open(List, sample::kMilk);
             const QRectF price = inWindow(find(u"12.00 €"_s));
             const QRectF stock = inWindow(find(u"EN STOCK"_s));
             EXPECT_LT(stock.left() - price.right(), 0.2 * stage().window().width());
+            EXPECT_FALSE(find(u"LAC001 "_s + note).property("truncated").toBool());
             screenshot(u"catalogue-tablet-list-"_s + shape);
+            rotate();
+        }
+    }
+}
+
+TEST_F(CatalogueTest, AListRowKeepsItsMarkClearOfItsPriceAndStockAndItsUnitNoteWholeOnAnyDevice)
+{
+    const auto inWindow = [](const QQuickItem& item) {
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    };
+    for (const QString& device :
+         {u"android-phone"_s, u"iphone"_s, u"android-tablet"_s, u"ipad"_s}) {
+        deviceName = device;
+        logIn();
+        for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+            SCOPED_TRACE((device + u' ' + shape).toStdString());
+            open(List, sample::kMilk);
+            if (!sees(u"AÑADIDO"_s)) {
+                swipe(sample::kMilk.description, {-150, 0});
+                tap(kBag);
+            }
+            const QRectF added = inWindow(find(u"AÑADIDO"_s));
+            for (const QString& neighbour : {u"12.00 €"_s, u"EN STOCK"_s}) {
+                // A text is drawn as wide as its letters, a tag as wide as itself.
+                const QQuickItem& item = find(neighbour);
+                const QVariant letters = item.property("contentWidth");
+                const QRectF inked = inWindow(item).adjusted(
+                    0, 0, letters.isValid() ? letters.toDouble() - item.width() : 0, 0);
+                EXPECT_FALSE(added.intersects(inked)) << neighbour.toStdString();
+            }
+            screenshot(u"catalogue-added-%1-%2"_s.arg(device, shape));
+
+            open(List, {CatalogueFilter::buscar, u"girasol"_s});
+            const QStringList notes = texts().filter(u"Unidad/CAJ, Unidad a:"_s);
+            ASSERT_THAT(notes, Not(testing::IsEmpty()));
+            for (const QString& note : notes) {
+                EXPECT_FALSE(find(note).property("truncated").toBool()) << note.toStdString();
+            }
+            screenshot(u"catalogue-notes-%1-%2"_s.arg(device, shape));
             rotate();
         }
     }

@@ -213,11 +213,27 @@ TEST_F(ProductSheetTest, ItsButtonsLeadToTiersFavouritesAndTheMail)
     tapAt({2, 2});
     expectScreen(routes::fichaproducto);
 
+    const QString filed = u"En la lista de favoritos «Tapas»"_s;
+    EXPECT_FALSE(sees(filed));
     tap(u"Favoritos"_s);
     tap(u"Tapas"_s);
     expectScreen(routes::fichaproducto);
     EXPECT_THAT(favouritesLists(myapp(), sample::kCheese.code),
                 testing::Contains(FavouritesList{u"Tapas"_s, true}));
+    expectText(filed);
+    screenshot(u"sheet-favourites"_s);
+    rotate();
+    expectText(filed);
+    screenshot(u"sheet-favourites-turned"_s);
+    rotate();
+
+    createFavouritesList(myapp(), u"Postres"_s);
+    sql("CREATE TRIGGER refused BEFORE INSERT ON FAVORITOS BEGIN SELECT RAISE(ABORT, 'full'); END");
+    tap(u"Favoritos"_s);
+    tap(u"Postres"_s);
+    answer(u"Favoritos"_s, u"No se ha podido guardar el producto en la lista"_s);
+    expectText(filed);
+    sql("DROP TRIGGER refused");
 
     tap(u"Opciones"_s);
     tap(u"Compartir"_s);

@@ -164,8 +164,6 @@ TEST_F(AfterSalesTest, ACommercialDocumentOpensInTheSystemsViewerOrElseInTheApp)
 
     device.system.canOpenFiles = false;
     tap(first);
-    answer("Documentos comerciales", "No hay ningún visor de archivos PDF instalado, se recomienda "
-                                     "instalar uno para visualizar los archivos correctamente.");
     expectScreen(routes::documentosweb);
     // The viewer is dark until it has drawn the page, which fills much of its right half on every
     // device, whatever lies where.
@@ -185,8 +183,16 @@ TEST_F(AfterSalesTest, ACommercialDocumentOpensInTheSystemsViewerOrElseInTheApp)
     waitUntil([&] { return lightShare() < 0.1; }, "the viewer");
     waitUntil([&] { return lightShare() > 0.3; }, "the document");
     screenshot("document-viewer");
+    EXPECT_FALSE(stage().alerts().isOpen()) << "nothing covers the document that is shown";
     tap("Volver");
     expectScreen(routes::docscomerciales);
+
+    // Only a document that the app cannot show either calls for a viewer.
+    myapp().ui.gotoScreen(routes::documentosweb, {},
+                          {.filename = "gone.pdf", .title = "Documento perdido"});
+    answer("Documentos comerciales", "No hay ningún visor de archivos PDF instalado, se recomienda "
+                                     "instalar uno para visualizar los archivos correctamente.");
+    screenshot("document-viewer-failed");
 }
 
 TEST_F(AfterSalesTest, ADocumentThatCannotBeFetchedOrStoredIsReportedAndHarmsNothing)

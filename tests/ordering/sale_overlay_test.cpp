@@ -115,6 +115,10 @@ TEST_F(SaleOverlayTest, ShowsThePriceAndTheGiftOfTheQuantityAndHandsItOver)
     EXPECT_THAT(texts(), testing::IsSupersetOf({u"2.00 €"_s, u"0 unidades de regalo"_s}));
     tap(u"C"_s);
     add();
+    tap(u"6"_s);
+    expectText(u"1 unidad de regalo"_s);
+    screenshot(u"sale-gift-one"_s);
+    tap(u"C"_s);
     tap(u"1"_s);
     tap(u"2"_s);
     tap(u"Más"_s);

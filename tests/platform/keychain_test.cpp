@@ -71,8 +71,8 @@ TEST(KeychainTest, TheSecretOutlivesTheStoreUntilItIsErased)
     QObject owner;
     QTimer::singleShot(0, &owner, [] { ADD_FAILURE() << "an event was handled"; });
 
-    KeychainSecretStore("home").write("earlier");
-    KeychainSecretStore("home").write(kSecret);
+    EXPECT_TRUE(KeychainSecretStore("home").write("earlier"));
+    EXPECT_TRUE(KeychainSecretStore("home").write(kSecret));
     EXPECT_EQ(KeychainSecretStore("home").read(), kSecret);
     EXPECT_EQ(KeychainSecretStore("another home").read(), std::nullopt);
 
@@ -86,7 +86,7 @@ TEST(KeychainTest, WithoutAKeychainTheSecretLastsForTheRun)
         return;
     }
     KeychainSecretStore store("home");
-    store.write(kSecret);
+    EXPECT_FALSE(store.write(kSecret));
     EXPECT_EQ(store.read(), kSecret);
     EXPECT_EQ(KeychainSecretStore("home").read(), std::nullopt);
 

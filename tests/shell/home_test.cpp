@@ -15,6 +15,8 @@ namespace {
 
 class HomeTest : public AppTest {
 protected:
+    explicit HomeTest(const QString& edition = {}) : AppTest(edition) {}
+
     int currentPage()
     {
         auto* home = qobject_cast<HomeScreen*>(stage().screens().find(routes::menu.name()));
@@ -69,6 +71,22 @@ TEST_F(HomeTest, TheFirstStartLeadsThroughThePromptAndTheTour)
     expectScreen(routes::menu);
     tap(u"Menú"_s);
     expectOverlay(routes::settings);
+}
+
+/// The second sample edition's name has a letter beyond ASCII.
+class SecondEditionHomeTest : public HomeTest {
+protected:
+    SecondEditionHomeTest() : HomeTest(u"marisol"_s) {}
+};
+
+TEST_F(SecondEditionHomeTest, TheWelcomeWritesTheWholeCompanyNameInCapitals)
+{
+    start();
+    answerPrivacy(u"SI"_s);
+    answerLoginOffer(u"MÁS TARDE"_s);
+    expectText(u"¡BIENVENIDO A MARISOL HOSTELERÍA!\n\n"
+               "Vamos a ayudarle a conocer la aplicación antes de dar sus primeros pasos"_s);
+    screenshot(u"tour-welcome-marisol"_s);
 }
 
 TEST_F(HomeTest, TheBackKeyNeitherAcceptsThePolicyNorStrandsTheFirstRun)

@@ -1,4 +1,5 @@
 #include "core/device/device_files.h"
+#include "platform/files/files.h"
 #include "support/rig/app_test.h"
 
 namespace vendora {
@@ -6,6 +7,8 @@ namespace {
 
 class InformationTest : public AppTest {
 protected:
+    explicit InformationTest(const QString& edition = {}) : AppTest(edition) {}
+
     template <typename P>
     void open(Route<P> route)
     {
@@ -25,7 +28,74 @@ protected:
             },
             title);
     }
+
+    /// The page on show, as the edition brings it.
+    QString pageShown()
+    {
+        const QUrl address = find(u"page"_s).property("address").toUrl();
+        EXPECT_EQ(address.scheme(), u"qrc"_s);
+        return QString::fromUtf8(readFile(u':' + address.path()).value_or(""));
+    }
+
+    /// Every page names this edition's company, and no other's, in its colours.
+    void expectTheCompanysOwnPages()
+    {
+        startAsGuest();
+        const QString company = myapp().settings.nomEmpresa;
+        const bool first = company.startsWith(u"Valdoria");
+        const QString shortName = first ? u"valdoria"_s : u"marisol"_s;
+        const QString stranger = first ? u"Marisol"_s : u"Valdoria"_s;
+        open(routes::about);
+        expectPage(u"Información"_s);
+        EXPECT_THAT(pageShown().toStdString(), testing::HasSubstr(company.toStdString()));
+        EXPECT_THAT(pageShown().toStdString(),
+                    testing::Not(testing::HasSubstr(stranger.toStdString())));
+        screenshot(u"about-"_s + shortName);
+
+        tap(u"Términos y condiciones"_s);
+        expectPage(u"Términos y condiciones"_s);
+        EXPECT_THAT(pageShown().toStdString(),
+                    testing::HasSubstr(("<strong>Responsable.</strong> " + company).toStdString()));
+        EXPECT_THAT(pageShown().toStdString(),
+                    testing::Not(testing::HasSubstr(stranger.toStdString())));
+        rotate();
+        expectPage(u"Información"_s);
+        rotate();
+
+        open(routes::contacto);
+        expectPage(u"Contacto"_s);
+        const QString contact = pageShown();
+        EXPECT_THAT(contact.toStdString(), testing::HasSubstr(company.toStdString()));
+        EXPECT_THAT(contact.toStdString(),
+                    testing::Not(testing::HasSubstr(stranger.toStdString())));
+        const QUrl address = find(u"page"_s).property("address").toUrl();
+        const QString style = QString::fromUtf8(
+            readFile(u':' + address.adjusted(QUrl::RemoveFilename).path() + u"pages.css"_s)
+                .value_or(""));
+        EXPECT_THAT(style.toStdString(),
+                    testing::HasSubstr(myapp().settings.ColorAuxiliar1.name().toStdString()));
+        screenshot(u"contact-"_s + shortName);
+        rotate();
+        expectPage(u"Contacto"_s);
+        screenshot(u"contact-"_s + shortName + u"-turned"_s);
+    }
 };
+
+/// The second sample edition, a company of its own.
+class SecondEditionInformationTest : public InformationTest {
+protected:
+    SecondEditionInformationTest() : InformationTest(u"marisol"_s) {}
+};
+
+TEST_F(InformationTest, ThePagesAreTheCompanysOwn)
+{
+    expectTheCompanysOwnPages();
+}
+
+TEST_F(SecondEditionInformationTest, ThePagesAreTheCompanysOwn)
+{
+    expectTheCompanysOwnPages();
+}
 
 TEST_F(InformationTest, AboutShowsItsPagesAndTheDateOfTheData)
 {

@@ -6,6 +6,7 @@
 #include "support/test_app.h"
 
 #include <QQuickWindow>
+#include <QTest>
 
 namespace vendora {
 namespace {
@@ -66,6 +67,30 @@ TEST_F(SideMenuTest, TheRowsFollowTheSettingsAndTheQueries)
                                     {u"LinkedIn"_s, settings.URLlinkedin}}) {
         choose(row);
         EXPECT_THAT(std::exchange(device.system.openedUrls, {}), ElementsAre(QUrl(link)));
+    }
+}
+
+TEST_F(SideMenuTest, ASecondTapOnTheMenuButtonClosesTheMenuHoweverSoonItComes)
+{
+    const auto tapTwice = [this](int delay) {
+        const QQuickItem& button = find(u"Menú"_s);
+        const QPoint spot = button.mapToScene({button.width() / 2, button.height() / 2}).toPoint();
+        tapAt(spot);
+        // The slide runs on the clock of the wall, as a finger does.
+        QTest::qWait(delay);
+        tapAt(spot);
+        expectScreen(routes::menu);
+    };
+    for (const QString& device : {u"android-phone"_s, u"ipad"_s}) {
+        deviceName = device;
+        startAsGuest();
+        for (const QString& shape : {u"upright"_s, u"turned"_s}) {
+            for (const int delay : {0, 100, 190, 250, 600}) {
+                SCOPED_TRACE((device + u' ' + shape + u' ' + QString::number(delay)).toStdString());
+                tapTwice(delay);
+            }
+            rotate();
+        }
     }
 }
 

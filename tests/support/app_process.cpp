@@ -13,6 +13,8 @@ AppProcess::AppProcess(const QStringList& arguments, const QProcessEnvironment& 
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
     environment.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
+    // The tests follow the program by its traces, which a release build keeps to itself.
+    environment.insert(u"QT_LOGGING_RULES"_s, u"vendora.info=true"_s);
     environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtimeFolder.path());
     // Keeps the app away from the developer's own keychain.
     environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent"_s);

@@ -52,10 +52,17 @@ struct FakeSystemServices final : SystemServices {
 
 struct FakeSecretStore final : SecretStore {
     std::optional<QString> read() override { return secret; }
-    void write(const QString& value) override { secret = value; }
+    bool write(const QString& value) override
+    {
+        if (available) {
+            secret = value;
+        }
+        return available;
+    }
     void erase() override { secret.reset(); }
 
     std::optional<QString> secret;
+    bool available = true; ///< false stands for a device without protected storage
 };
 
 struct FakePushService final : PushService {

@@ -37,13 +37,15 @@ std::optional<RememberedLogin> GetRememberedLogin(MyApp& myapp)
     return RememberedLogin{.user = user, .secret = secret};
 }
 
-void SetRememberedLogin(MyApp& myapp, const RememberedLogin& login)
+bool SetRememberedLogin(MyApp& myapp, const RememberedLogin& login)
 {
-    myapp.platform.secrets.write(login.secret);
-    if (!writeFile(rememberMePath(myapp), login.user.toUtf8())) {
-        // The file may still name someone else, whose secret this is not.
+    // The file may still name someone else, whose secret this is not.
+    if (!myapp.platform.secrets.write(login.secret) ||
+        !writeFile(rememberMePath(myapp), login.user.toUtf8())) {
         ForgetRememberedLogin(myapp);
+        return false;
     }
+    return true;
 }
 
 void ForgetRememberedLogin(MyApp& myapp)

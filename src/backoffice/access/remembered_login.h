@@ -22,8 +22,9 @@ bool hasRememberedLogin(const MyApp& myapp);
 /// storage.
 std::optional<RememberedLogin> GetRememberedLogin(MyApp& myapp);
 
-/// Keeps the user code in the remember-me file and the secret in protected storage.
-void SetRememberedLogin(MyApp& myapp, const RememberedLogin& login);
+/// Keeps the user code in the remember-me file and the secret in protected storage. False when
+/// either cannot be kept, and then neither is: the next start does not find half a login.
+bool SetRememberedLogin(MyApp& myapp, const RememberedLogin& login);
 
 /// Deletes the remember-me file and the secret.
 void ForgetRememberedLogin(MyApp& myapp);

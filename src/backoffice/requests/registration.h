@@ -21,7 +21,7 @@ struct Registration {
     QString cp;
     QString provincia;
     bool chkterminos = false; ///< the terms and the privacy policy are accepted
-    bool chkofertas = true;   ///< offers are wanted
+    bool chkofertas = false;  ///< offers are wanted: only a tick of the customer's own is consent
 };
 
 struct RegistrationField {

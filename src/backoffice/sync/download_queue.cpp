@@ -98,7 +98,7 @@ private:
         } else if (attempt == Attempt::AsFetched && DecryptFile(m_myapp, archivePath())) {
             extract(Attempt::Decrypted);
         } else {
-            qCInfo(console) << "Cannot extract" << m_archive.fileName << extraction.error;
+            qCWarning(console) << "Cannot extract" << m_archive.fileName << extraction.error;
             // It stays due, and is fetched anew next time.
             QFile::remove(archivePath());
             fetchNext();

@@ -144,7 +144,7 @@ void onOrderSent(MyApp& myapp)
 
 void onOrderNotSent(MyApp& myapp, const Transfer& transfer)
 {
-    qCInfo(console).noquote() << "The order was not sent:" << transfer.error;
+    qCWarning(console).noquote() << "The order was not sent:" << transfer.error;
     forgetOrder(myapp);
     const auto kept = undeliveredOrder(myapp, myapp.num_Pedido, myapp.usuario);
     if (kept && !kept->isPaid()) {

@@ -10,8 +10,8 @@ SwipeRow {
     required property articleRow article
     required property url picture
     required property CatalogueScreen screen
-    // The corner with the "AÑADIDO" mark opens nothing.
-    readonly property bool pressedInCorner: root.screen.loggedIn && root.pressX > root.width - Theme.touchSize && root.pressY < Theme.spaceHuge
+    // The corner with the "AÑADIDO" mark opens nothing; a wide row has the mark above its stock.
+    readonly property bool pressedInCorner: root.screen.loggedIn && (root.wide ? wideAdded.visible && root.pressX > side.x + labels.x + labels.width - wideAdded.width - Theme.spaceSmall && root.pressY < side.y + labels.y + wideAdded.height + Theme.spaceTiny : root.pressX > root.width - Theme.touchSize && root.pressY < Theme.spaceHuge)
     // A wide row keeps the price beside the stock label at its right, where the eye finds both.
     readonly property bool wide: root.width >= Theme.formWidth
     // While a row of the list stands open, a tap on any row only closes it.
@@ -79,12 +79,17 @@ SwipeRow {
         spacing: Theme.hairline
 
         ArticleName {
+            id: name
+
             article: root.article
             width: texts.width - (added.visible ? added.width + Theme.spaceTiny : 0)
         }
+        // The unit note wraps rather than losing its price, unless a phone's row lacks the room.
         CaptionText {
+            maximumLineCount: root.wide || name.lineCount < 2 ? 2 : 1
             text: root.article.detail
             width: texts.width
+            wrapMode: Text.Wrap
         }
         ArticlePrices {
             article: root.article
@@ -95,11 +100,11 @@ SwipeRow {
     Tag {
         id: added
 
-        anchors.right: root.wide ? side.right : texts.right
+        anchors.right: texts.right
         anchors.top: texts.top
         text: "AÑADIDO"
         tone: Theme.accent
-        visible: root.article.inCart
+        visible: !root.wide && root.article.inCart
     }
     Row {
         id: side
@@ -119,19 +124,30 @@ SwipeRow {
             visible: root.article.price !== ""
             width: widePrices.naturalWidth
         }
-        // The labels of a list stand in one column.
-        Item {
+        // The labels of a list stand in one column, the mark of the cart above the stock.
+        Column {
+            id: labels
+
             anchors.verticalCenter: parent.verticalCenter
-            height: wideStock.height
-            visible: root.screen.showsStock && root.screen.loggedIn
+            spacing: Theme.spaceTiny
+            visible: root.screen.loggedIn && (root.screen.showsStock || root.article.inCart)
             width: 9 * Theme.fontCaption
 
+            Tag {
+                id: wideAdded
+
+                anchors.right: parent.right
+                text: "AÑADIDO"
+                tone: Theme.accent
+                visible: root.article.inCart
+            }
             StockTag {
                 id: wideStock
 
                 anchors.right: parent.right
                 availability: root.article.availability
                 text: root.article.stock
+                visible: root.screen.showsStock
             }
         }
     }

@@ -27,6 +27,13 @@ Column {
         width: root.width
         wrapMode: Text.Wrap
     }
+    CaptionText {
+        color: Theme.accent
+        text: root.sheet.favourites
+        visible: root.sheet.favourites !== ""
+        width: root.width
+        wrapMode: Text.Wrap
+    }
     RowLayout {
         spacing: Theme.spaceSmall
         visible: root.sheet.price !== "" || root.sheet.stock !== ""

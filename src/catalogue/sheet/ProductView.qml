@@ -105,8 +105,9 @@ ScreenView {
             onClicked: root.screen.showTiers()
         }
         IconButton {
-            color: Theme.fill
-            iconName: "images/Hearts-96.png"
+            color: root.sheet.favourites === "" ? Theme.fill : Theme.accentSoft
+            iconColor: root.sheet.favourites === "" ? Theme.icon : Theme.accent
+            iconName: root.sheet.favourites === "" ? "images/Hearts-96.png" : "images/heart_filled.png"
             text: "Favoritos"
 
             onClicked: root.screen.chooseFavourites()

@@ -138,7 +138,10 @@ void ProductScreen::popupSelect(const std::optional<resultatSeleccio>& result)
     if (result->tipo == ChooserMode::optionsficha) {
         share();
     } else if (result->tipo == ChooserMode::Favourites && !result->value.isEmpty()) {
-        fileInFavourites(myapp, result->value, m_given.codi, m_given.desc);
+        if (!fileInFavourites(myapp, result->value, m_given.codi, m_given.desc)) {
+            myapp.ui.alert({u"Favoritos"_s, u"No se ha podido guardar el producto en la lista"_s});
+        }
+        redraw();
     }
 }
 

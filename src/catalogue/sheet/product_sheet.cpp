@@ -4,6 +4,7 @@
 #include "catalogue/media/media_files.h"
 #include "catalogue/sheet/sheet_article.h"
 #include "core/device/device_files.h"
+#include "core/favourites/favourites.h"
 #include "core/helpers/euros.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
@@ -95,6 +96,16 @@ void addStock(MyApp& myapp, ProductSheet& sheet, const QString& article)
     sheet.sellable = isSellable(myapp, {.existencias = stock.existencias});
 }
 
+void addFavourites(MyApp& myapp, ProductSheet& sheet, const QString& article)
+{
+    for (const FavouritesList& list : favouritesLists(myapp, article)) {
+        if (list.holdsArticle) {
+            sheet.favourites = u"En la lista de favoritos «%1»"_s.arg(list.NOM);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QString& description,
@@ -113,6 +124,7 @@ ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QStrin
     };
     addPromotion(myapp, sheet, article);
     addStock(myapp, sheet, article);
+    addFavourites(myapp, sheet, article);
     // Until the customer's own data has come, the device's prices are nobody's.
     if (myapp.awaitingCustomerData) {
         return sheet;

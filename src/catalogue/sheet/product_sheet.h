@@ -28,6 +28,7 @@ struct ProductSheet {
     Q_PROPERTY(int availability MEMBER availability CONSTANT)
     Q_PROPERTY(bool tiered MEMBER tiered CONSTANT)
     Q_PROPERTY(bool sellable MEMBER sellable CONSTANT)
+    Q_PROPERTY(QString favourites MEMBER favourites CONSTANT)
 
 public:
     QString description;
@@ -50,6 +51,7 @@ public:
     bool sellable = false;
     QStringList promotionLines; ///< the `CODIGO_LINEA` of each choice
     QString saleUnit;
+    QString favourites; ///< the favourites list that holds the article
 };
 
 /// The sheet of `article`, under the `description` that its opener gave.

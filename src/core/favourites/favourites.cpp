@@ -36,7 +36,7 @@ bool confirmListHasEntries(MyApp& myapp, const QString& list)
     return false;
 }
 
-void fileInFavourites(MyApp& myapp, const QString& list, const QString& article,
+bool fileInFavourites(MyApp& myapp, const QString& list, const QString& article,
                       const QString& description)
 {
     Database& database = myapp.dbConn;
@@ -48,7 +48,7 @@ void fileInFavourites(MyApp& myapp, const QString& list, const QString& article,
                          {article, description, list, myapp.usuario}) &&
         transaction.commit();
     if (!stored) {
-        return;
+        return false;
     }
     // An article that was in several lists has an entry for each: only the first stays filed.
     bool first = true;
@@ -57,6 +57,7 @@ void fileInFavourites(MyApp& myapp, const QString& list, const QString& article,
             entry.favorito = std::exchange(first, false) ? list : QString();
         }
     }
+    return true;
 }
 
 void removeFromFavourites(MyApp& myapp, const QString& list, const QString& article)

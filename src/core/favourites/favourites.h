@@ -28,8 +28,9 @@ void deleteFavouritesList(MyApp& myapp, const QString& name);
 /// Whether the list has entries to show; when it has none, the user is told so.
 bool confirmListHasEntries(MyApp& myapp, const QString& list);
 
-/// Puts the article into `list` and takes it out of every other, also in `dbArticles`.
-void fileInFavourites(MyApp& myapp, const QString& list, const QString& article,
+/// Puts the article into `list` and takes it out of every other, also in `dbArticles`; false
+/// when the database kept nothing of it.
+bool fileInFavourites(MyApp& myapp, const QString& list, const QString& article,
                       const QString& description);
 
 /// Takes the article out of `list`, also in `dbArticles`.

@@ -34,6 +34,7 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKey>({
     {"pushSenderId", &Settings::pushSenderId},
     {"nomEmpresa", &Settings::nomEmpresa},
     {"logoEmpresa", &Settings::logoEmpresa},
+    {"paginasEmpresa", &Settings::paginasEmpresa},
     {"ColorBarra", &Settings::ColorBarra},
     {"ColorSelection", &Settings::ColorSelection},
     {"ColorAuxiliar1", &Settings::ColorAuxiliar1},

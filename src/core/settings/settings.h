@@ -38,6 +38,7 @@ struct Settings {
     // Company, look and links.
     QString nomEmpresa;
     QString logoEmpresa;
+    QString paginasEmpresa; ///< the folder of the company's pages among the resources; ends in "/"
     QColor ColorBarra;
     QColor ColorSelection;
     QColor ColorAuxiliar1;

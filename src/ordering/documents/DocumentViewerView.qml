@@ -21,5 +21,7 @@ ScreenView {
         anchors.top: bar.bottom
         objectName: "page"
         width: root.width
+
+        onLoadFailed: root.screen.showFailed()
     }
 }

@@ -73,9 +73,7 @@ void DocumentsScreen::onDownloaded(DownloadOutcome outcome, const DocumentNames&
     } else if (outcome == DownloadOutcome::NotSaved) {
         reportNotStored(names);
     } else if (!myapp.platform.system.openFile(path)) {
-        myapp.ui.alert({u"Documentos comerciales"_s,
-                        u"No hay ningún visor de archivos PDF instalado, se recomienda instalar "
-                        "uno para visualizar los archivos correctamente."_s});
+        // The app's own viewer shows it; only when that fails too is the customer told.
         myapp.ui.removeHidden();
         myapp.ui.gotoScreen(routes::documentosweb, {Effect::SlideLeft, 100ms},
                             {.filename = names.filename, .title = names.title});
@@ -106,6 +104,13 @@ QUrl DocumentViewerScreen::address() const
     const auto document = parameters(routes::documentosweb).value_or(DocumentViewerParameters{});
     return QUrl::fromLocalFile(
         pathInside(documentsFolder(myapp), document.filename).value_or(u""_s));
+}
+
+void DocumentViewerScreen::showFailed()
+{
+    myapp.ui.alert({u"Documentos comerciales"_s,
+                    u"No hay ningún visor de archivos PDF instalado, se recomienda instalar "
+                    "uno para visualizar los archivos correctamente."_s});
 }
 
 void DocumentViewerScreen::goBack()

@@ -60,6 +60,8 @@ public:
     QUrl address() const;
 
     Q_INVOKABLE void goBack();
+    /// Tells the customer that the document can be shown neither here nor by the system.
+    Q_INVOKABLE void showFailed();
 };
 
 } // namespace vendora

@@ -78,7 +78,11 @@ QString SaleOverlay::price() const
 
 QString SaleOverlay::gift() const
 {
-    return m_giftUnits ? u"%1 unidades de regalo"_s.arg(plainNumber(*m_giftUnits)) : QString();
+    if (!m_giftUnits) {
+        return {};
+    }
+    const QString units = *m_giftUnits == 1 ? u"unidad"_s : u"unidades"_s;
+    return u"%1 %2 de regalo"_s.arg(plainNumber(*m_giftUnits), units);
 }
 
 void SaleOverlay::increase()

@@ -51,7 +51,7 @@ bool runToEnd(QKeychain::Job& job, const QString& entry)
     job.start();
     loop.exec();
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
-        qCInfo(console) << "Protected storage is not available:" << job.errorString();
+        qCWarning(console) << "Protected storage is not available:" << job.errorString();
     }
     return job.error() == QKeychain::NoError;
 }
@@ -75,15 +75,17 @@ std::optional<QString> KeychainSecretStore::read()
     return stored;
 }
 
-void KeychainSecretStore::write(const QString& secret)
+bool KeychainSecretStore::write(const QString& secret)
 {
     m_secret = secret;
     m_changed = true;
+    bool kept = false;
     KeychainThread::call([&] {
         QKeychain::WritePasswordJob job(kService);
         job.setTextData(secret);
-        runToEnd(job, m_entry);
+        kept = runToEnd(job, m_entry);
     });
+    return kept;
 }
 
 void KeychainSecretStore::erase()

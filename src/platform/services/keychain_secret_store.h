@@ -12,7 +12,7 @@ public:
     explicit KeychainSecretStore(QString entry);
 
     std::optional<QString> read() override;
-    void write(const QString& secret) override;
+    bool write(const QString& secret) override;
     void erase() override;
 
 private:

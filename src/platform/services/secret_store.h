@@ -12,7 +12,8 @@ public:
     virtual ~SecretStore() = default;
 
     virtual std::optional<QString> read() = 0;
-    virtual void write(const QString& secret) = 0;
+    /// False when the secret cannot be kept beyond this run.
+    virtual bool write(const QString& secret) = 0;
     virtual void erase() = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "shell/home/first_run.h"
 
 #include "core/device/device_files.h"
-#include "core/helpers/texts.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
 #include "shell/privacy_question.h"
@@ -58,7 +57,7 @@ QString FirstRun::text() const
     }
     return u"¡BIENVENIDO A %1!\n\n"
            "Vamos a ayudarle a conocer la aplicación antes de dar sus primeros pasos"_s.arg(
-               asciiUpper(myapp.settings.nomEmpresa));
+               myapp.settings.nomEmpresa.toUpper());
 }
 
 void FirstRun::next()

@@ -17,7 +17,7 @@ ScreenView {
     }
     WebPane {
         active: root.settled
-        address: "qrc:/images/contacto.html"
+        address: root.screen.contactPage
         anchors.bottom: parent.bottom
         anchors.top: bar.bottom
         objectName: "page"

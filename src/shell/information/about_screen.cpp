@@ -32,10 +32,10 @@ void AboutScreen::choose(Topic topic)
     m_topic = topic;
     switch (topic) {
     case Topic::Information:
-        m_page = u"qrc:/images/informacion.html"_s;
+        m_page = companyPage(myapp.settings, u"informacion.html"_s);
         break;
     case Topic::Terms:
-        m_page = u"qrc:/images/terminos.html"_s;
+        m_page = companyPage(myapp.settings, u"terminos.html"_s);
         break;
     case Topic::Location:
         m_page = myapp.settings.ubicacion;

@@ -20,6 +20,16 @@ OverlayView {
 
     onBackdropTapped: root.screen.dismiss()
 
+    // The menu's button toggles it: a second tap while the panel is still sliding in, wherever
+    // it lands, closes the menu rather than falling on a row that is passing by.
+    TouchShield {
+        visible: root.presence < 1 && !root.leaving
+        z: 1
+
+        onClicked: root.screen.dismiss()
+        onDoubleClicked: root.screen.dismiss()
+    }
+
     Panel {
         id: panel
 

@@ -7,6 +7,8 @@ Window {
 
     // The choice, by the time the window closes; empty when the user has cancelled.
     property url file
+    // Where the dialog starts.
+    property url folder
 
     flags: Qt.Dialog
     height: 480
@@ -20,6 +22,7 @@ Window {
     FileDialog {
         id: dialog
 
+        currentFolder: root.folder
         nameFilters: ["Imágenes (*.png *.jpg *.jpeg *.JPG *.bmp)"]
         objectName: "fileDialog"
         options: FileDialog.DontUseNativeDialog // qmllint disable type property

@@ -161,6 +161,47 @@ TEST_F(LoginTest, AScreenFollowsASessionThatStartsAfterTheOverlayWasClosed)
     expectText(u"tile"_s);
 }
 
+TEST_F(LoginTest, WithoutProtectedStorageTheCustomerIsToldAndNoStartIsATrap)
+{
+    const QString notRemembered =
+        u"No se han podido recordar el usuario y la contraseña en este dispositivo: la próxima "
+        "vez deberá iniciar sesión de nuevo."_s;
+    for (const QString& name : {u"android-phone"_s, u"ipad"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        deviceName = name;
+        device.secrets.available = false;
+        startAsGuest();
+        tap(u"Menú"_s);
+        tap(u"INICIAR SESION"_s);
+        logIn(sample::kPlain.code, sample::kPlain.password);
+        answer(kTitle, kRememberQuestion);
+        screenshot(u"login-not-remembered-"_s + name);
+        answer(kTitle, notRemembered);
+        expectScreen(routes::menu);
+        EXPECT_EQ(myapp().usuario, sample::kPlain.code);
+        EXPECT_FALSE(hasRememberedLogin(myapp()));
+
+        start();
+        expectScreen(routes::menu);
+        EXPECT_EQ(myapp().usuario, u""_s);
+
+        // Half a login, whose secret the storage has lost, brings up a form that lets the
+        // customer go on as a guest.
+        device.secrets.available = true;
+        SetRememberedLogin(myapp(), {sample::kPlain.code, sample::kPlain.password});
+        device.secrets.secret.reset();
+        start();
+        expectText(u"btnini"_s);
+        rotate();
+        screenshot(u"login-half-remembered-"_s + name);
+        tap(u"Cerrar"_s);
+        expectScreen(routes::menu);
+        EXPECT_EQ(myapp().usuario, u""_s);
+        EXPECT_FALSE(hasRememberedLogin(myapp()));
+        rotate();
+    }
+}
+
 TEST_F(LoginTest, ClosingTheOverlayCallsOffItsCheckAndTheBusyBox)
 {
     openAsGuest();
@@ -209,18 +250,19 @@ TEST_F(LoginTest, RegisteringOnTheLandingScreenEmptiesTheForm)
     advance(1s);
     screenshot(u"registration"_s);
     rotate();
+    EXPECT_FALSE(find(u"checkofertas"_s).property("checked").toBool());
     tap(u"checkofertas"_s);
     tap(u"btnreg"_s);
     answer(kCompany, kRegistered);
     ASSERT_EQ(backOffice.uploads(u"actions"_s).size(), 1);
     EXPECT_EQ(backOffice.readUpload(u"actions"_s, backOffice.uploads(u"actions"_s).first()),
-              ";Bar Ana;ana@bar.es;600111222;B123;;;;;0\n");
+              ";Bar Ana;ana@bar.es;600111222;B123;;;;;1\n");
 
     expectText(u"btnini"_s);
     tap(u"REGISTRARME"_s);
     EXPECT_EQ(textOf(u"Email (*)"_s), u""_s);
     EXPECT_FALSE(find(u"checkterminos"_s).property("checked").toBool());
-    EXPECT_TRUE(find(u"checkofertas"_s).property("checked").toBool());
+    EXPECT_FALSE(find(u"checkofertas"_s).property("checked").toBool());
 }
 
 TEST_F(LoginTest, RegisteringElsewhereClosesTheOverlayOnceItIsSent)

@@ -31,7 +31,7 @@ OverlayView {
             color: "transparent"
             currentIndex: root.screen.registering ? 1 : 0
             titles: root.screen.changesPassword ? ["CAMBIAR PASSWORD"] : root.screen.offersRegistration ? ["INICIAR SESIÓN", "REGISTRARME"] : ["INICIAR SESIÓN"]
-            width: (root.screen.dismissible ? closeButton.x : panel.width - tabs.x) - tabs.x
+            width: (root.screen.closable ? closeButton.x : panel.width - tabs.x) - tabs.x
             x: Theme.spaceLarge
             y: Theme.spaceSmall
 
@@ -49,9 +49,9 @@ OverlayView {
             anchors.verticalCenter: tabs.verticalCenter
             iconName: "images/close.png"
             text: "Cerrar"
-            visible: root.screen.dismissible
+            visible: root.screen.closable
 
-            onClicked: root.screen.dismiss()
+            onClicked: root.screen.leaveForm()
         }
         ScrollPane {
             id: pane

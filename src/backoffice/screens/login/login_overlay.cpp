@@ -18,6 +18,8 @@ constexpr auto kTimeToDraw = 100ms;
 const QString kTitle = u"Validación"_s;
 const QString kInvalidUser = u"Usuario no válido"_s;
 const QString kWrongPassword = u"Contraseña incorrecta"_s;
+const QString kNotRemembered = u"No se han podido recordar el usuario y la contraseña en este "
+                               "dispositivo: la próxima vez deberá iniciar sesión de nuevo."_s;
 
 } // namespace
 
@@ -56,6 +58,17 @@ std::optional<Transition> LoginOverlay::backKeyTransition() const
 void LoginOverlay::dismiss()
 {
     close(kClosing);
+}
+
+void LoginOverlay::leaveForm()
+{
+    if (isDismissible()) {
+        dismiss();
+    } else if (isClosable() && !m_busy) {
+        // Half a login is of no use, and would bring the form up again at the next start.
+        ForgetRememberedLogin(myapp);
+        startWork([this] { startSession({}); });
+    }
 }
 
 void LoginOverlay::showConditions()
@@ -106,8 +119,10 @@ void LoginOverlay::offerToRemember(const RememberedLogin& login)
     myapp.ui.ask(
         {kTitle, u"¿Quiere recordar el usuario y contraseña?"_s, {u"Cancelar"_s, u"Aceptar"_s}},
         this, [this, login](Alert::Answer answer) {
-            if (answer == 1) {
-                SetRememberedLogin(myapp, login);
+            if (answer == 1 && !SetRememberedLogin(myapp, login)) {
+                myapp.ui.ask({kTitle, kNotRemembered}, this,
+                             [this, login](Alert::Answer) { enterAs(login.user); });
+                return;
             }
             enterAs(login.user);
         });

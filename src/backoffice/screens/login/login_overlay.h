@@ -16,6 +16,7 @@ class LoginOverlay : public AppScreen {
     QML_UNCREATABLE("Made by the screen manager")
     Q_PROPERTY(QString company READ company CONSTANT)
     Q_PROPERTY(bool dismissible READ isDismissible CONSTANT)
+    Q_PROPERTY(bool closable READ isClosable CONSTANT)
     Q_PROPERTY(bool changesPassword READ changesPassword CONSTANT)
     Q_PROPERTY(bool offersRegistration READ offersRegistration CONSTANT)
     Q_PROPERTY(vendora::RegistrationForm* registration READ registration CONSTANT)
@@ -32,6 +33,12 @@ public:
 
     QString company() const { return myapp.settings.nomEmpresa; }
     bool isDismissible() const { return m_parameters.amagarSN || m_parameters.canviapass; }
+    /// Whether the form has a way out: where no login is demanded, the landing screen's form,
+    /// which only half a remembered login brings up, lets the customer go on as a guest.
+    bool isClosable() const
+    {
+        return isDismissible() || (!myapp.settings.Identification && isOverLanding());
+    }
     bool changesPassword() const { return m_parameters.canviapass; }
     bool offersRegistration() const { return myapp.settings.Registration && !changesPassword(); }
     RegistrationForm* registration() { return &m_registration; }
@@ -42,6 +49,8 @@ public:
     Q_INVOKABLE void CanviarPass();
     Q_INVOKABLE void showConditions();
     Q_INVOKABLE void dismiss();
+    /// The form's close button: closes the overlay, or on the landing screen goes on as a guest.
+    Q_INVOKABLE void leaveForm();
 
 signals:
     void stateChanged();
