@@ -1,8 +1,10 @@
 #include "back_office_fixture.h"
+#include "backoffice/sync/archives.h"
 #include "backoffice/sync/sql_lines.h"
 #include "backoffice/sync/sync_database.h"
 #include "platform/files/files.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vendora {
@@ -13,9 +15,11 @@ using testing::IsEmpty;
 
 class SyncImportTest : public testing::Test {
 protected:
+    SyncImportTest() { QDir().mkpath(syncInbox(myapp())); }
+
     MyApp& myapp() { return app.myapp(); }
     QStringList rows(std::string_view query) { return rowsOf(myapp().dbConn, query); }
-    QString syncPath() { return myapp().dataPath(kSyncDatabaseFile); }
+    QString syncPath() { return inboxPath(myapp(), kSyncDatabaseFile); }
 
     /// Leaves a sync database with the full layout in the data directory.
     void receive(std::string_view statements)
@@ -27,9 +31,9 @@ protected:
 
     bool importLines(const QByteArray& lines)
     {
-        EXPECT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
+        EXPECT_TRUE(writeFile(inboxPath(myapp(), kSqlLinesFile), lines));
         const bool imported = ImportarSincro(myapp());
-        EXPECT_FALSE(QFile::exists(myapp().dataPath(kSqlLinesFile)));
+        EXPECT_FALSE(QFile::exists(inboxPath(myapp(), kSqlLinesFile)));
         return imported;
     }
 
