@@ -163,7 +163,9 @@ CartResult ReadTemp(MyApp& myapp)
 
 CartResult CheckProductesCarrito(MyApp& myapp)
 {
-    if (myapp.dbLineas.empty() || !myapp.isLoggedIn() || orderHold(myapp) != OrderHold::None) {
+    // Without the customer's data a line would be priced as nobody's.
+    if (myapp.dbLineas.empty() || !myapp.isLoggedIn() || myapp.awaitingCustomerData ||
+        orderHold(myapp) != OrderHold::None) {
         return CartResult::Refused;
     }
     CartEdit edit(myapp);
