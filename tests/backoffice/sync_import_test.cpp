@@ -297,5 +297,62 @@ TEST_F(SyncImportTest, AFileCutWithinItsLastLineIsNotRunAtAll)
     }
 }
 
+TEST_F(SyncImportTest, TablesThatDownloadedLinesDropOrReshapeGetTheirLayoutBack)
+{
+    constexpr auto kLayout = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
+    const QStringList layout = rows(kLayout);
+    app.sql("INSERT INTO articles (codic_article, desc_article) VALUES ('A', 'Sal');"
+            "INSERT INTO marcas (codic, descripcio) VALUES ('M', 'Marca');");
+
+    ASSERT_TRUE(importLines("ALTER TABLE articles RENAME COLUMN desc_article TO gone\n"
+                            "DROP TABLE marcas\n"
+                            "CREATE VIEW marcas AS SELECT 1 AS codic\n"
+                            "DROP TABLE ivapro\n"
+                            "DROP INDEX articles1\n"
+                            "CREATE UNIQUE INDEX one_tariff ON tarixprodu (abs(0))\n"
+                            "CREATE INDEX by_json ON capdocs (json(num_pedido))\n"
+                            "ALTER TABLE capcobros ADD COLUMN surplus\n"));
+
+    EXPECT_EQ(rows(kLayout).filter(u"surplus"_s).size(), 1) << "an added column may stay";
+    app.sql("ALTER TABLE capcobros DROP COLUMN surplus");
+    EXPECT_EQ(rows(kLayout), layout);
+    EXPECT_THAT(rows("SELECT codic_article, desc_article FROM articles"), ElementsAre("A|"));
+    EXPECT_THAT(rows("SELECT codic FROM marcas"), IsEmpty());
+
+    receive("INSERT INTO articles (codic_article, desc_article) VALUES ('B', 'Pan');"
+            "INSERT INTO tarixprodu (codic_article, preu) VALUES ('B', 1), ('B', 2);");
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+    EXPECT_THAT(rows("SELECT codic_article, desc_article FROM articles"), ElementsAre("B|Pan"));
+    EXPECT_THAT(rows("SELECT preu FROM tarixprodu"), ElementsAre("1", "2"));
+}
+
+TEST_F(SyncImportTest, ALayoutLostBeforeTheAppStartedComesBackAtTheStart)
+{
+    app.sql("ALTER TABLE articles RENAME COLUMN desc_article TO gone; DROP TABLE clients");
+
+    app.restart();
+
+    EXPECT_THAT(rows("SELECT name FROM pragma_table_info('articles') WHERE name = 'gone'"),
+                IsEmpty());
+    EXPECT_THAT(rows("SELECT count(*) FROM clients"), ElementsAre("0"));
+}
+
+TEST_F(SyncImportTest, TheSyncDatabaseIsReadWithoutAJournalOrALogBesideIt)
+{
+    receive("INSERT INTO articles (codic_article) VALUES ('new')");
+    const QString victim = myapp().dataPath(u"kept.txt"_s);
+    ASSERT_TRUE(writeFile(victim, "kept"));
+    // A journal that would delete the victim, were the sync database opened beside it.
+    const QByteArray journal = QByteArray::fromHex("d9d505f920a163d7") + QByteArray(4, '\0');
+    ASSERT_TRUE(writeFile(syncPath() + u"-journal"_s, journal));
+    ASSERT_TRUE(writeFile(syncPath() + u"-wal"_s, QByteArray(4096, 'w')));
+
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+
+    EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
+    EXPECT_EQ(readFile(victim), "kept");
+    EXPECT_TRUE(QDir(syncInbox(myapp())).isEmpty());
+}
+
 } // namespace
 } // namespace vendora
