@@ -143,8 +143,9 @@ CartResult ReadTemp(MyApp& myapp)
     cabeceraPedido& header = myapp.dbCabecera;
     myapp.dbLineas = std::move(*lines);
     myapp.linDoc = Dlookup(myapp, "max(idlinea)", "main.LinVentaTemp").toInteger() + 1;
-    myapp.num_Pedido =
-        myapp.dbLineas.empty() ? QString() : Dlookup(myapp, "num_pedido", "main.LinVentaTemp").toText();
+    myapp.num_Pedido = myapp.dbLineas.empty()
+                           ? QString()
+                           : Dlookup(myapp, "num_pedido", "main.LinVentaTemp").toText();
     for (const liniaCarrito& line : myapp.dbLineas) {
         // A gift line is not re-priced, so its percentages may be out of date.
         if (!line.es_promocion) {

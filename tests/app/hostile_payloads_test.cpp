@@ -27,10 +27,11 @@ using Entries = QMap<QString, QByteArray>;
 QByteArray zipOf(const Entries& entries)
 {
     const QTemporaryDir folder;
-    QStringList arguments{u"-c"_s, u"import sys,zipfile\n"
-                                   "with zipfile.ZipFile(sys.argv[1],'w') as z:\n"
-                                   " for i in range(2,len(sys.argv),2):\n"
-                                   "  z.write(sys.argv[i+1],sys.argv[i])\n"_s,
+    QStringList arguments{u"-c"_s,
+                          u"import sys,zipfile\n"
+                          "with zipfile.ZipFile(sys.argv[1],'w') as z:\n"
+                          " for i in range(2,len(sys.argv),2):\n"
+                          "  z.write(sys.argv[i+1],sys.argv[i])\n"_s,
                           folder.filePath(u"archive.zip"_s)};
     int number = 0;
     for (const auto& [name, content] : entries.asKeyValueRange()) {
@@ -108,12 +109,11 @@ const PayloadCase kCases[] = {
     {.name = "JournalNamingTheDevicesDatabase",
      .entries =
          [](const QString& home, const QByteArray& sync) {
-             return Entries{
-                 {u"tramalux.sqlite"_s, sync},
-                 {u"tramalux.sqlite-journal"_s,
-                  journalNaming(sync, home + u"/temporary/database/tramalux.sqlite"_s)},
-                 {u"tramalux.sqlite-wal"_s, QByteArray(4096, 'w')},
-                 {u"tramalux.sqlite-shm"_s, QByteArray(4096, 's')}};
+             return Entries{{u"tramalux.sqlite"_s, sync},
+                            {u"tramalux.sqlite-journal"_s,
+                             journalNaming(sync, home + u"/temporary/database/tramalux.sqlite"_s)},
+                            {u"tramalux.sqlite-wal"_s, QByteArray(4096, 'w')},
+                            {u"tramalux.sqlite-shm"_s, QByteArray(4096, 's')}};
          }},
     {.name = "JournalNamingAKeptDocument",
      .entries =
@@ -234,8 +234,7 @@ protected:
     static Entries keptFiles(const QString& home)
     {
         Entries files;
-        for (const QString& name : {kPicture, kOutboxEntry, kLinkFile,
-                                    u"temporary/lastuser.txt"_s,
+        for (const QString& name : {kPicture, kOutboxEntry, kLinkFile, u"temporary/lastuser.txt"_s,
                                     u"temporary/Docs/brelvanta_1_.dll"_s}) {
             files.insert(name, readFile(home + u'/' + name).value_or("(none)"));
         }
@@ -299,7 +298,8 @@ TEST_P(HostilePayloadsTest, NothingThatTheDeviceKeepsIsLostAndTheNextSyncRefills
     const QStringList rows = keptRows(homeCopy);
     const Entries files = keptFiles(homeCopy);
 
-    const QByteArray output = syncOnce(folder.path(), zipOf(given.entries(homeCopy, syncDatabase())));
+    const QByteArray output =
+        syncOnce(folder.path(), zipOf(given.entries(homeCopy, syncDatabase())));
 
     EXPECT_TRUE(isSound(homeCopy));
     EXPECT_EQ(keptRows(homeCopy), rows);

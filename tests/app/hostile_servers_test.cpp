@@ -124,10 +124,10 @@ HostileCase unreadableLength(const char* name, const QByteArray& length)
     return {.name = name,
             .misbehave =
                 [length](Servers& servers, const QString&, const QString&) {
-                    servers.http.answer(kSqlLinesPath, "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                                           length +
-                                                           "\r\nConnection: close\r\n\r\n"
-                                                           "DELETE FROM articles\n");
+                    servers.http.answer(kSqlLinesPath,
+                                        "HTTP/1.1 200 OK\r\nContent-Length: " + length +
+                                            "\r\nConnection: close\r\n\r\n"
+                                            "DELETE FROM articles\n");
                 },
             .awaited = "Network error - download failed",
             .archiveStaysDue = false,

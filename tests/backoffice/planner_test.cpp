@@ -204,7 +204,8 @@ TEST_F(PlannerTest, DownloadedLinesCanNeitherShadowNorLockTheCart)
                      "CREATE UNIQUE INDEX one_order ON LinVentaTemp (num_pedido)\n"
                      "CREATE INDEX as_json ON LinVentaTemp (json(num_producto))\n"}});
     forgetStamp(myapp(), kSyncArchive);
-    const QStringList layout = rows("SELECT name FROM sqlite_master WHERE tbl_name = 'LinVentaTemp'");
+    const QStringList layout =
+        rows("SELECT name FROM sqlite_master WHERE tbl_name = 'LinVentaTemp'");
 
     runPlanner();
 

@@ -1,6 +1,6 @@
-#include "core/favourites/favourites.h"
-#include "backoffice/sync/planner.h"
 #include "backoffice/sync/download_plan.h"
+#include "backoffice/sync/planner.h"
+#include "core/favourites/favourites.h"
 #include "core/helpers/lookups.h"
 #include "platform/files/files.h"
 #include "pricing/cart.h"

@@ -77,22 +77,21 @@ bool mayExtract(const QString& entry)
 void adoptLinkFiles(MyApp& myapp)
 {
     const QString inbox = syncInbox(myapp);
-    myapp.dbConn.forEach("SELECT NOMBRE FROM main.DOCUMENTOSCOMERCIALES", {},
-                         [&](const SqlRow& row) {
-                             const QString name = row.text(0);
-                             const QString arrived = inbox + u'/' + name;
-                             if (!isLinkFile(name) || !QFileInfo(arrived).isFile()) {
-                                 return;
-                             }
-                             std::error_code error;
-                             std::filesystem::rename(
-                                 QFileInfo(arrived).filesystemFilePath(),
-                                 QFileInfo(myapp.dataPath(name)).filesystemFilePath(), error);
-                             if (error) {
-                                 qCWarning(console).noquote()
-                                     << "Cannot keep" << name << QString::fromStdString(error.message());
-                             }
-                         });
+    myapp.dbConn.forEach(
+        "SELECT NOMBRE FROM main.DOCUMENTOSCOMERCIALES", {}, [&](const SqlRow& row) {
+            const QString name = row.text(0);
+            const QString arrived = inbox + u'/' + name;
+            if (!isLinkFile(name) || !QFileInfo(arrived).isFile()) {
+                return;
+            }
+            std::error_code error;
+            std::filesystem::rename(QFileInfo(arrived).filesystemFilePath(),
+                                    QFileInfo(myapp.dataPath(name)).filesystemFilePath(), error);
+            if (error) {
+                qCWarning(console).noquote()
+                    << "Cannot keep" << name << QString::fromStdString(error.message());
+            }
+        });
     QDir(inbox).removeRecursively();
 }
 

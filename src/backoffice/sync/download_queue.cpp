@@ -78,8 +78,8 @@ private:
         };
         const qint64 limit = mebibytes(m_myapp.settings.maxExtractedMB);
         if (isSyncArchive()) {
-            extractZip(archivePath(), syncInbox(m_myapp), &m_myapp.lifetime, extracted,
-                       mayExtract, limit);
+            extractZip(archivePath(), syncInbox(m_myapp), &m_myapp.lifetime, extracted, mayExtract,
+                       limit);
         } else {
             extractZip(archivePath(), m_myapp.dataPath(m_archive.folder), &m_myapp.lifetime,
                        extracted, {}, limit);
