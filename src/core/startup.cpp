@@ -95,8 +95,6 @@ void prepareStorage(MyApp& myapp)
     }
     AlterTable(myapp.pathDB);
     openDatabase(myapp);
-    // A device that an earlier sync left without one of its tables gets it back.
-    restoreLayout(myapp.dbConn);
     myapp.hooks.copyInitialFiles();
     initFileInfo(myapp);
     myapp.awaitingCustomerData = readAwaitingCustomerData(myapp);

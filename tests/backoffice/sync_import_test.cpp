@@ -326,15 +326,17 @@ TEST_F(SyncImportTest, TablesThatDownloadedLinesDropOrReshapeGetTheirLayoutBack)
     EXPECT_THAT(rows("SELECT preu FROM tarixprodu"), ElementsAre("1", "2"));
 }
 
-TEST_F(SyncImportTest, ALayoutLostBeforeTheAppStartedComesBackAtTheStart)
+TEST_F(SyncImportTest, ALayoutLostEarlierComesBackBeforeTheSyncDatabaseIsCopied)
 {
-    app.sql("ALTER TABLE articles RENAME COLUMN desc_article TO gone; DROP TABLE clients");
-
+    app.sql("DROP TABLE articles; ALTER TABLE clients RENAME COLUMN nif TO gone");
     app.restart();
+    receive("INSERT INTO articles (codic_article) VALUES ('new');"
+            "INSERT INTO clients (codic_client, nif) VALUES ('1', 'B1');");
 
-    EXPECT_THAT(rows("SELECT name FROM pragma_table_info('articles') WHERE name = 'gone'"),
-                IsEmpty());
-    EXPECT_THAT(rows("SELECT count(*) FROM clients"), ElementsAre("0"));
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+
+    EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
+    EXPECT_THAT(rows("SELECT codic_client, nif FROM clients"), ElementsAre("1|B1"));
 }
 
 TEST_F(SyncImportTest, TheSyncDatabaseIsReadWithoutAJournalOrALogBesideIt)

@@ -30,8 +30,15 @@ void runScript(Database& database, const QString& resource)
     transaction.commit();
 }
 
-/// The layout that the app creates, in a database of its own in memory.
+/// The layout that the app creates, in a database of its own in memory. Making it runs every
+/// migration, which takes a tenth of a second, so it is made once.
 struct Layout {
+    static Layout& ofTheApp()
+    {
+        static Layout layout;
+        return layout;
+    }
+
     Layout()
     {
         reference.open(u":memory:"_s);
@@ -178,7 +185,7 @@ namespace vendora {
 
 QStringList restoreLayout(Database& database)
 {
-    Layout layout;
+    Layout& layout = Layout::ofTheApp();
     const auto tables = layout.reference.select(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", {},
         [](const SqlRow& row) { return row.text(0); });
