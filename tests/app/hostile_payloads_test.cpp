@@ -5,6 +5,7 @@
 #include "support/scripted_ftp_server.h"
 #include "support/scripted_http_server.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMap>
@@ -315,6 +316,37 @@ TEST_P(HostilePayloadsTest, NothingThatTheDeviceKeepsIsLostAndTheNextSyncRefills
     EXPECT_EQ(keptRows(homeCopy), rows);
     EXPECT_EQ(keptFiles(homeCopy), files);
     EXPECT_EQ(articles(homeCopy), s_articles);
+}
+
+/// The same home on a disk that fails every write, as a worn one does.
+class FailingDiskTest : public HostilePayloadsTest {};
+
+TEST_F(FailingDiskTest, ASessionStartOnAFailingDatabaseSaysSoAndChangesNothing)
+{
+    const QTemporaryDir folder;
+    const QString homeCopy = folder.filePath(u"home"_s);
+    copy(home(), homeCopy);
+    const QStringList rows = keptRows(homeCopy);
+    const QString database = homeCopy + u"/temporary/database/tramalux.sqlite"_s;
+    const auto stored = readFile(database);
+    // Without a server, the session starts at once.
+    const QString config = folder.filePath(u"config.toml"_s);
+    writeFile(config, "FtpHost = \"127.0.0.1\"\nFtpPort = 9\nURL = \"http://127.0.0.1:9/\"\n"
+                      "urlCheckInternet = \"http://127.0.0.1:9/\"\nHostKvController = \"\"\n");
+    QProcessEnvironment failing;
+    failing.insert(u"LD_PRELOAD"_s, QCoreApplication::applicationDirPath() + u"/libfaults.so"_s);
+    failing.insert(u"VENDORA_EIO_AT"_s, u"1"_s);
+
+    AppProcess app({u"--home"_s, homeCopy, u"--config"_s, config}, failing);
+    EXPECT_TRUE(app.waitForOutput("Session not started: the device's database fails"))
+        << app.output().toStdString();
+    app.terminate();
+    app.waitForExit();
+
+    EXPECT_FALSE(app.output().contains("Session started")) << app.output().toStdString();
+    EXPECT_EQ(readFile(database), stored);
+    EXPECT_TRUE(isSound(homeCopy));
+    EXPECT_EQ(keptRows(homeCopy), rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostilePayloadsTest, testing::ValuesIn(kCases),

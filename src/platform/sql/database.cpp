@@ -262,7 +262,9 @@ struct Database::Connection {
             return true;
         } catch (const SQLite::Exception& error) {
             lastError = QString::fromUtf8(error.what());
-            if (isFaultOfTheFile(error.getExtendedErrorCode()) && !storageFault) {
+            // While another file is attached, the fault may be that file's.
+            if (file && isFaultOfTheFile(error.getExtendedErrorCode()) && !storageFault &&
+                sqlite3_db_name(file->getHandle(), 2) == nullptr) {
                 storageFault = lastError;
             }
             if (wasInTransaction && (!inTransaction() || isStorageError(error.getErrorCode()))) {
