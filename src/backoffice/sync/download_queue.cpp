@@ -141,7 +141,16 @@ private:
     }
 
     /// What was not imported in its turn must not run later, over newer data or for another user.
-    void discardPayload() const { QDir(syncInbox(m_myapp)).removeRecursively(); }
+    void discardPayload() const
+    {
+        QDir(syncInbox(m_myapp)).removeRecursively();
+        // Where an earlier version of the app extracted it.
+        const QString database = m_myapp.dataPath(kSyncDatabaseFile);
+        for (const QString& path : {database, database + u"-journal"_s, database + u"-wal"_s,
+                                    m_myapp.dataPath(kSqlLinesFile)}) {
+            QFile::remove(path);
+        }
+    }
 
     void finish()
     {
