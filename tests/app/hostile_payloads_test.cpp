@@ -94,12 +94,27 @@ QStringList keptRows(const QString& home)
     return rows;
 }
 
-/// One sync archive as a hostile back office would make it, from what the device holds.
+/// One sync as a hostile back office would make it, from what the device holds.
 struct PayloadCase {
     const char* name;
     std::function<Entries(const QString& home, const QByteArray& syncDatabase)> entries;
     QList<QByteArray> reported; ///< what the app prints of each thing that it refused
+    QByteArray webAnswer = {};  ///< to the request for the SQL-lines file, after the import
+    bool dropsTheCatalogue = false;
 };
+
+/// The SQL-lines file cut after its first statement, under a length that cannot be read.
+PayloadCase unreadableLength(const char* name, const QByteArray& length)
+{
+    return {.name = name,
+            .entries =
+                [](const QString&, const QByteArray& sync) {
+                    return Entries{{u"tramalux.sqlite"_s, sync}};
+                },
+            .reported = {"Network error - download failed"},
+            .webAnswer = "HTTP/1.1 200 OK\r\nContent-Length: " + length +
+                         "\r\nConnection: close\r\n\r\nDELETE FROM articles\n"};
+}
 
 /// Where the prepared home keeps a picture, an order still to be sent and a document's link file.
 const QString kPicture = u"temporary/categorias/01.jpg"_s;
@@ -155,7 +170,8 @@ const PayloadCase kCases[] = {
                              "DROP TABLE articles\n"
                              "CREATE VIEW articles AS SELECT 'x' AS codic_article\n"}};
          },
-     .reported = {"Tables given back their layout: articles"}},
+     .reported = {"Tables given back their layout: articles"},
+     .dropsTheCatalogue = true},
     {.name = "SqlLinesReshapingTheCatalogue",
      .entries =
          [](const QString&, const QByteArray&) {
@@ -163,7 +179,14 @@ const PayloadCase kCases[] = {
                              "ALTER TABLE articles RENAME COLUMN desc_article TO gone\n"
                              "ALTER TABLE marcas DROP COLUMN descripcio\n"}};
          },
-     .reported = {"Tables given back their layout: articles, MARCAS"}},
+     .reported = {"Tables given back their layout: articles, MARCAS"},
+     .dropsTheCatalogue = true},
+    unreadableLength("SqlLinesOfALengthPast64Bits", "18446744073709551616"),
+    unreadableLength("SqlLinesOfALengthOf20Digits", "99999999999999999999"),
+    unreadableLength("SqlLinesOfANegativeLength", "-1"),
+    unreadableLength("SqlLinesOfAWordForALength", "abc"),
+    unreadableLength("SqlLinesOfTwoLengths", "1000, 1000"),
+    unreadableLength("SqlLinesOfAHexadecimalLength", "0x400"),
 };
 
 void PrintTo(const PayloadCase& given, std::ostream* out)
@@ -243,12 +266,16 @@ protected:
     }
 
     /// Runs the app once on `home` with the archive served, and gives what it printed.
-    static QByteArray syncOnce(const QString& folder, const QByteArray& archive)
+    static QByteArray syncOnce(const QString& folder, const QByteArray& archive,
+                               const QByteArray& webAnswer = {})
     {
         writeFile(folder + u"/served/VendoraMercado/fileinfo.dll"_s, kDueSyncOnly);
         writeFile(folder + u"/served/"_s + kSyncArchive, archive);
         ScriptedFtpServer ftp(folder + u"/served"_s);
         ScriptedHttpServer http;
+        if (!webAnswer.isEmpty()) {
+            http.answer("/users//BrelvantaPC.dll", webAnswer);
+        }
         const QString config = folder + u"/config.toml"_s;
         writeFile(config, u"FtpHost = \"localhost\"\nFtpHostExento = \"localhost\"\nFtpPort = %1\n"
                           "FtpFolder = \"VendoraMercado/\"\nURL = \"%2/\"\n"
@@ -300,7 +327,7 @@ TEST_P(HostilePayloadsTest, NothingThatTheDeviceKeepsIsLostAndTheNextSyncRefills
     const Entries files = keptFiles(homeCopy);
 
     const QByteArray output =
-        syncOnce(folder.path(), zipOf(given.entries(homeCopy, syncDatabase())));
+        syncOnce(folder.path(), zipOf(given.entries(homeCopy, syncDatabase())), given.webAnswer);
 
     EXPECT_TRUE(isSound(homeCopy));
     EXPECT_EQ(keptRows(homeCopy), rows);
@@ -308,6 +335,9 @@ TEST_P(HostilePayloadsTest, NothingThatTheDeviceKeepsIsLostAndTheNextSyncRefills
     EXPECT_FALSE(QDir(homeCopy + u"/temporary/Tmp/sync"_s).exists()) << "the payload stayed";
     for (const QByteArray& report : given.reported) {
         EXPECT_GE(output.count(report), given.reported.count(report)) << output.data();
+    }
+    if (!given.dropsTheCatalogue) {
+        EXPECT_EQ(articles(homeCopy), s_articles);
     }
 
     syncOnce(folder.path(), zipOf({{u"tramalux.sqlite"_s, syncDatabase()}}));

@@ -118,30 +118,7 @@ void PrintTo(const HostileCase& given, std::ostream* out)
     *out << given.name;
 }
 
-/// The SQL-lines file cut after its first statement, under a length that cannot be read.
-HostileCase unreadableLength(const char* name, const QByteArray& length)
-{
-    return {.name = name,
-            .misbehave =
-                [length](Servers& servers, const QString&, const QString&) {
-                    servers.http.answer(kSqlLinesPath,
-                                        "HTTP/1.1 200 OK\r\nContent-Length: " + length +
-                                            "\r\nConnection: close\r\n\r\n"
-                                            "DELETE FROM articles\n");
-                },
-            .awaited = "Network error - download failed",
-            .archiveStaysDue = false,
-            .mostTime = 10s,
-            .mostDiskGrowth = 4 * kMegabyte};
-}
-
 const HostileCase kCases[] = {
-    unreadableLength("SqlLinesOfALengthPast64Bits", "18446744073709551616"),
-    unreadableLength("SqlLinesOfALengthOf20Digits", "99999999999999999999"),
-    unreadableLength("SqlLinesOfANegativeLength", "-1"),
-    unreadableLength("SqlLinesOfAWordForALength", "abc"),
-    unreadableLength("SqlLinesOfTwoLengths", "1000, 1000"),
-    unreadableLength("SqlLinesOfAHexadecimalLength", "0x400"),
     {.name = "CraftedTextsInStatistics",
      .misbehave =
          [](Servers&, const QString&, const QString& home) {
