@@ -28,7 +28,7 @@ void dropClosedOrders(MyApp& myapp, std::vector<liniaCarrito>& lines)
     for (const QFileInfo& mark : folder.entryInfoList({u"*.closed"_s}, QDir::Files)) {
         const QString order = mark.completeBaseName();
         std::erase_if(lines, [&](const liniaCarrito& line) { return line.num_pedido == order; });
-        if (myapp.dbConn.execute("DELETE FROM LinVentaTemp WHERE num_pedido = ?", {order})) {
+        if (myapp.dbConn.execute("DELETE FROM main.LinVentaTemp WHERE num_pedido = ?", {order})) {
             QFile::remove(mark.filePath());
         }
     }
@@ -115,7 +115,7 @@ void closeStoredOrder(MyApp& myapp, const QString& num_pedido)
     }
     QFile mark(closedMark(myapp, num_pedido));
     mark.open(QIODevice::WriteOnly);
-    if (myapp.dbConn.execute("DELETE FROM LinVentaTemp WHERE num_pedido = ?", {num_pedido})) {
+    if (myapp.dbConn.execute("DELETE FROM main.LinVentaTemp WHERE num_pedido = ?", {num_pedido})) {
         mark.remove();
     }
 }
@@ -142,9 +142,10 @@ CartResult ReadTemp(MyApp& myapp)
     dropClosedOrders(myapp, *lines);
     cabeceraPedido& header = myapp.dbCabecera;
     myapp.dbLineas = std::move(*lines);
-    myapp.linDoc = Dlookup(myapp, "max(idlinea)", "LinVentaTemp").toInteger() + 1;
-    myapp.num_Pedido =
-        myapp.dbLineas.empty() ? QString() : Dlookup(myapp, "num_pedido", "LinVentaTemp").toText();
+    myapp.linDoc = Dlookup(myapp, "max(idlinea)", "main.LinVentaTemp").toInteger() + 1;
+    myapp.num_Pedido = myapp.dbLineas.empty()
+                           ? QString()
+                           : Dlookup(myapp, "num_pedido", "main.LinVentaTemp").toText();
     for (const liniaCarrito& line : myapp.dbLineas) {
         // A gift line is not re-priced, so its percentages may be out of date.
         if (!line.es_promocion) {
@@ -163,7 +164,9 @@ CartResult ReadTemp(MyApp& myapp)
 
 CartResult CheckProductesCarrito(MyApp& myapp)
 {
-    if (myapp.dbLineas.empty() || !myapp.isLoggedIn() || orderHold(myapp) != OrderHold::None) {
+    // Without the customer's data a line would be priced as nobody's.
+    if (myapp.dbLineas.empty() || !myapp.isLoggedIn() || myapp.awaitingCustomerData ||
+        orderHold(myapp) != OrderHold::None) {
         return CartResult::Refused;
     }
     CartEdit edit(myapp);

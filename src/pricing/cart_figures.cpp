@@ -97,6 +97,10 @@ double shownAmount(const MyApp& myapp, const liniaCarrito& line)
 
 TotalsPanel totalsPanel(const MyApp& myapp)
 {
+    // The figures depend on the customer's data, as long as it is awaited.
+    if (myapp.awaitingCustomerData) {
+        return {};
+    }
     const cabeceraPedido& header = myapp.dbCabecera;
     const double base = amountOf(header.total);
     const double discounts = amountOf(header.total_descPP) + amountOf(header.total_descCIAL);

@@ -1,6 +1,7 @@
 #include "backoffice/ftp/ftp2.h"
 #include "backoffice/ftp/ftp_connection.h"
 #include "backoffice/link/query_reply.h"
+#include "backoffice/sync/archives.h"
 #include "backoffice/sync/download_plan.h"
 #include "backoffice/sync/sql_lines.h"
 #include "catalogue/media/manifest.h"
@@ -165,7 +166,8 @@ TEST_F(FuzzTest, SqlLinesLeaveASoundDatabaseAndNoOtherFile)
           "INSERT INTO MARCAS (codic, descripcio) VALUES (2*3, 'DELETE *')\r\nCOMMIT\n",
           "ATTACH '" + elsewhere + "' AS other\nVACUUM INTO '" + elsewhere + "'\nBEGIN\n"},
          [&](const QByteArray& lines) {
-             ASSERT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
+             QDir().mkpath(syncInbox(myapp()));
+             ASSERT_TRUE(writeFile(inboxPath(myapp(), kSqlLinesFile), lines));
              ImportarSincro(myapp());
              EXPECT_TRUE(QDir(scratch.path()).isEmpty());
              EXPECT_TRUE(Transaction(myapp().dbConn).commit());

@@ -1,5 +1,6 @@
 #include "back_office_fixture.h"
 #include "backoffice/access/login_chain.h"
+#include "backoffice/access/session_start.h"
 #include "backoffice/sync/planner.h"
 #include "core/device/device_files.h"
 #include "platform/files/files.h"
@@ -7,6 +8,8 @@
 #include "pricing/paid_mark.h"
 
 #include <QDir>
+
+#include <filesystem>
 
 namespace vendora {
 namespace {
@@ -158,6 +161,25 @@ TEST_F(LoginChainTest, ThePushTokenIsRegisteredForTheDevicesCustomer)
 
     logIn(sample::kPlain.code);
     EXPECT_EQ(office.readUpload(u"docs"_s, name), script("", "1001"));
+}
+
+TEST_F(LoginChainTest, ASessionDoesNotStartOnADatabaseFileThatHasBeenReplaced)
+{
+    logIn(sample::kPlain.code);
+    fillCart();
+    const QString copy = myapp().pathDB + u".copy"_s;
+    ASSERT_TRUE(myapp().dbConn.execute("VACUUM INTO ?", {copy}));
+    std::error_code error;
+    std::filesystem::rename(copy.toStdString(), myapp().pathDB.toStdString(), error);
+    ASSERT_FALSE(error);
+    const QStringList sessions = rows("SELECT ID FROM USER_SESSIONS");
+    const auto stored = readFile(myapp().pathDB);
+
+    IniciaSessio(myapp(), false);
+
+    EXPECT_THAT(app.ui.alertMessages(), ElementsAre(kDeviceDataFails));
+    EXPECT_EQ(rows("SELECT ID FROM USER_SESSIONS"), sessions);
+    EXPECT_EQ(readFile(myapp().pathDB), stored);
 }
 
 } // namespace

@@ -194,5 +194,31 @@ TEST_F(PlannerTest, AnImportRepricesTheOpenCartAndKeepsItsDeliveryData)
     EXPECT_THAT(rows("SELECT Cantidad, Importe FROM LinVentaTemp"), ElementsAre("2|20"));
 }
 
+TEST_F(PlannerTest, DownloadedLinesCanNeitherShadowNorLockTheCart)
+{
+    logIn(sample::kPlain.code);
+    publishArchive(kSyncPath,
+                   {{u"BrelvantaPC.dll"_s,
+                     "CREATE TEMP TABLE LinVentaTemp AS SELECT * FROM main.LinVentaTemp WHERE 0\n"
+                     "CREATE TEMP VIEW articles AS SELECT * FROM main.articles WHERE 0\n"
+                     "CREATE UNIQUE INDEX one_order ON LinVentaTemp (num_pedido)\n"
+                     "CREATE INDEX as_json ON LinVentaTemp (json(num_producto))\n"}});
+    forgetStamp(myapp(), kSyncArchive);
+    const QStringList layout =
+        rows("SELECT name FROM sqlite_master WHERE tbl_name = 'LinVentaTemp'");
+
+    runPlanner();
+
+    EXPECT_THAT(rows("SELECT name FROM sqlite_temp_master"), IsEmpty());
+    EXPECT_EQ(rows("SELECT name FROM sqlite_master WHERE tbl_name = 'LinVentaTemp'"), layout);
+    for (const sample::Article& article : {sample::kOil, sample::kCoffee}) {
+        EXPECT_EQ(InsertemLinia(myapp(), {.num_producto = article.code, .Cantidad = 2}),
+                  CartResult::Done);
+    }
+    app.restart();
+    EXPECT_THAT(rows("SELECT num_producto FROM main.LinVentaTemp ORDER BY 1"),
+                ElementsAre(sample::kOil.code, sample::kCoffee.code));
+}
+
 } // namespace
 } // namespace vendora

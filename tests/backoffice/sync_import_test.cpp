@@ -1,8 +1,10 @@
 #include "back_office_fixture.h"
+#include "backoffice/sync/archives.h"
 #include "backoffice/sync/sql_lines.h"
 #include "backoffice/sync/sync_database.h"
 #include "platform/files/files.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vendora {
@@ -13,9 +15,11 @@ using testing::IsEmpty;
 
 class SyncImportTest : public testing::Test {
 protected:
+    SyncImportTest() { QDir().mkpath(syncInbox(myapp())); }
+
     MyApp& myapp() { return app.myapp(); }
     QStringList rows(std::string_view query) { return rowsOf(myapp().dbConn, query); }
-    QString syncPath() { return myapp().dataPath(kSyncDatabaseFile); }
+    QString syncPath() { return inboxPath(myapp(), kSyncDatabaseFile); }
 
     /// Leaves a sync database with the full layout in the data directory.
     void receive(std::string_view statements)
@@ -27,9 +31,9 @@ protected:
 
     bool importLines(const QByteArray& lines)
     {
-        EXPECT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
+        EXPECT_TRUE(writeFile(inboxPath(myapp(), kSqlLinesFile), lines));
         const bool imported = ImportarSincro(myapp());
-        EXPECT_FALSE(QFile::exists(myapp().dataPath(kSqlLinesFile)));
+        EXPECT_FALSE(QFile::exists(inboxPath(myapp(), kSqlLinesFile)));
         return imported;
     }
 
@@ -291,6 +295,65 @@ TEST_F(SyncImportTest, AFileCutWithinItsLastLineIsNotRunAtAll)
         EXPECT_EQ(importLines(lines), std::string(left) != "1");
         EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre(left));
     }
+}
+
+TEST_F(SyncImportTest, TablesThatDownloadedLinesDropOrReshapeGetTheirLayoutBack)
+{
+    constexpr auto kLayout = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
+    const QStringList layout = rows(kLayout);
+    app.sql("INSERT INTO articles (codic_article, desc_article) VALUES ('A', 'Sal');"
+            "INSERT INTO marcas (codic, descripcio) VALUES ('M', 'Marca');");
+
+    ASSERT_TRUE(importLines("ALTER TABLE articles RENAME COLUMN desc_article TO gone\n"
+                            "DROP TABLE marcas\n"
+                            "CREATE VIEW marcas AS SELECT 1 AS codic\n"
+                            "DROP TABLE ivapro\n"
+                            "DROP INDEX articles1\n"
+                            "CREATE UNIQUE INDEX one_tariff ON tarixprodu (abs(0))\n"
+                            "CREATE INDEX by_json ON capdocs (json(num_pedido))\n"
+                            "ALTER TABLE capcobros ADD COLUMN surplus\n"));
+
+    EXPECT_EQ(rows(kLayout).filter(u"surplus"_s).size(), 1) << "an added column may stay";
+    app.sql("ALTER TABLE capcobros DROP COLUMN surplus");
+    EXPECT_EQ(rows(kLayout), layout);
+    EXPECT_THAT(rows("SELECT codic_article, desc_article FROM articles"), ElementsAre("A|"));
+    EXPECT_THAT(rows("SELECT codic FROM marcas"), IsEmpty());
+
+    receive("INSERT INTO articles (codic_article, desc_article) VALUES ('B', 'Pan');"
+            "INSERT INTO tarixprodu (codic_article, preu) VALUES ('B', 1), ('B', 2);");
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+    EXPECT_THAT(rows("SELECT codic_article, desc_article FROM articles"), ElementsAre("B|Pan"));
+    EXPECT_THAT(rows("SELECT preu FROM tarixprodu"), ElementsAre("1", "2"));
+}
+
+TEST_F(SyncImportTest, ALayoutLostEarlierComesBackBeforeTheSyncDatabaseIsCopied)
+{
+    app.sql("DROP TABLE articles; ALTER TABLE clients RENAME COLUMN nif TO gone");
+    app.restart();
+    receive("INSERT INTO articles (codic_article) VALUES ('new');"
+            "INSERT INTO clients (codic_client, nif) VALUES ('1', 'B1');");
+
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+
+    EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
+    EXPECT_THAT(rows("SELECT codic_client, nif FROM clients"), ElementsAre("1|B1"));
+}
+
+TEST_F(SyncImportTest, TheSyncDatabaseIsReadWithoutAJournalOrALogBesideIt)
+{
+    receive("INSERT INTO articles (codic_article) VALUES ('new')");
+    const QString victim = myapp().dataPath(u"kept.txt"_s);
+    ASSERT_TRUE(writeFile(victim, "kept"));
+    // A journal that would delete the victim, were the sync database opened beside it.
+    const QByteArray journal = QByteArray::fromHex("d9d505f920a163d7") + QByteArray(4, '\0');
+    ASSERT_TRUE(writeFile(syncPath() + u"-journal"_s, journal));
+    ASSERT_TRUE(writeFile(syncPath() + u"-wal"_s, QByteArray(4096, 'w')));
+
+    ASSERT_TRUE(ImportarSincro2(myapp()));
+
+    EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
+    EXPECT_EQ(readFile(victim), "kept");
+    EXPECT_TRUE(QDir(syncInbox(myapp())).isEmpty());
 }
 
 } // namespace

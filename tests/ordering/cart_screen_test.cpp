@@ -1,12 +1,20 @@
+#include "backoffice/sync/download_plan.h"
+#include "backoffice/sync/planner.h"
 #include "core/favourites/favourites.h"
+#include "core/helpers/lookups.h"
+#include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "pricing/cart_figures.h"
 #include "support/rig/app_test.h"
 #include "support/rig/item_search.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 namespace vendora {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
@@ -249,6 +257,35 @@ TEST_F(CartScreenTest, ADocumentShowsItsOwnLinesAndCanOnlyBeLeft)
     screenshot(u"document"_s);
     tap(u"Volver"_s);
     expectScreen(routes::menu);
+}
+
+TEST_F(CartScreenTest, ACustomerWhoseRowASyncDeletedSeesNoPriceAndCannotSend)
+{
+    add(sample::kOil, 8);
+    openCart();
+    ASSERT_EQ(figures().last(), u"88.00 €"_s);
+    const double amount = myapp().dbLineas.at(0).Importe;
+
+    const QTemporaryDir folder;
+    writeFile(folder.filePath(u"BrelvantaPC.dll"_s), "DELETE FROM clients\n");
+    ASSERT_EQ(QProcess::execute(u"python3"_s, {u"-m"_s, u"zipfile"_s, u"-c"_s,
+                                               backOffice.ftpPath(u"users/1001/VENDORA2.zip"_s),
+                                               folder.filePath(u"BrelvantaPC.dll"_s)}),
+              0);
+    forgetStamp(myapp(), kSyncArchive);
+    DescargarSN(myapp());
+    waitUntil([&] { return !myapp().downloads.queueRunning; });
+    openCart();
+
+    const QString shown = texts().join(u'|');
+    EXPECT_FALSE(shown.contains(u"€"_s)) << shown.toStdString();
+    EXPECT_THAT(figures(), Each(QString()));
+    tap(u"REALIZAR PEDIDO"_s);
+    answer(u"Mi pedido"_s, kAwaitingCustomerData, u"Aceptar"_s);
+    ASSERT_EQ(myapp().dbLineas.size(), 1);
+    EXPECT_EQ(myapp().dbLineas.at(0).Cantidad, 8);
+    EXPECT_EQ(myapp().dbLineas.at(0).Importe, amount) << "priced as nobody's";
+    screenshot(u"cart-awaiting"_s);
 }
 
 } // namespace

@@ -32,12 +32,31 @@ void adoptGuestFavourites(MyApp& myapp)
     transaction.commit();
 }
 
+/// Whether the device's database still keeps what is written to it. When it does not, nothing
+/// more is read or written through it, and the customer is told.
+bool keepsItsData(MyApp& myapp)
+{
+    const std::optional<QString> fault = myapp.dbConn.storageFault();
+    if (!fault) {
+        return true;
+    }
+    qCWarning(console).noquote() << "Session not started: the device's database fails:" << *fault;
+    myapp.ui.alert({.title = kDeviceDataTitle, .message = kDeviceDataFails});
+    return false;
+}
+
 } // namespace
 
 void IniciaSessio(MyApp& myapp, bool imported)
 {
+    if (!keepsItsData(myapp)) {
+        return;
+    }
     CheckParametres(myapp);
     ReadParametros(myapp);
+    if (!keepsItsData(myapp)) {
+        return;
+    }
     myapp.hooks.postRebreDB();
     ReadTemp(myapp);
     restoreHeldOrder(myapp);
@@ -57,7 +76,9 @@ void IniciaSessio(MyApp& myapp, bool imported)
     }
     // Whoever is logged in: a paid order goes out even after its customer has left the device.
     resendOrders(myapp);
-    qCInfo(console) << "Session started";
+    if (keepsItsData(myapp)) {
+        qCInfo(console) << "Session started";
+    }
 }
 
 } // namespace vendora

@@ -53,9 +53,21 @@ inline constexpr std::array kArchives{kSyncArchive, kCategorias, kDestacados, kH
 /// guest.
 QString publishedFolder(const QString& user);
 
-/// Whether an entry of the sync archive may be written into the data directory, where the app
-/// keeps files of its own.
+/// The folder of the data directory that the sync archive is extracted into, which holds nothing
+/// else: no entry can reach a file that the app keeps, and none stays beside its payload.
+QString syncInbox(const MyApp& myapp);
+
+/// Where the sync archive's file `name` waits for its import.
+QString inboxPath(const MyApp& myapp, QLatin1StringView name);
+
+/// Whether the sync archive's entry of this name is taken from it: the sync database, the SQL-lines
+/// file and the link files of documents, all at its root, under their exact names. A journal or a
+/// log beside the sync database is not, nor any other entry.
 bool mayExtract(const QString& entry);
+
+/// Moves the link files that the commercial documents name from the inbox into the data
+/// directory, each in place of the one it renews, and empties the inbox.
+void adoptLinkFiles(MyApp& myapp);
 
 /// Decrypts a downloaded archive in place; one that cannot be decrypted stays as it was.
 bool DecryptFile(const MyApp& myapp, const QString& path);

@@ -9,8 +9,9 @@
 #include "platform/console.h"
 #include "platform/files/files.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSet>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -77,8 +78,8 @@ private:
         };
         const qint64 limit = mebibytes(m_myapp.settings.maxExtractedMB);
         if (isSyncArchive()) {
-            extractZip(archivePath(), m_myapp.directoriCache, &m_myapp.lifetime, extracted,
-                       mayExtract, limit);
+            extractZip(archivePath(), syncInbox(m_myapp), &m_myapp.lifetime, extracted, mayExtract,
+                       limit);
         } else {
             extractZip(archivePath(), m_myapp.dataPath(m_archive.folder), &m_myapp.lifetime,
                        extracted, {}, limit);
@@ -90,7 +91,6 @@ private:
         if (extraction.ok()) {
             QFile::remove(archivePath());
             if (isSyncArchive()) {
-                m_extracted = extraction.names;
                 onSyncArchiveExtracted();
             } else {
                 onPicturesExtracted();
@@ -118,7 +118,7 @@ private:
 
     void onSyncArchiveExtracted()
     {
-        if (fileExists(kSyncDatabaseFile, m_myapp.directoriCache)) {
+        if (QFileInfo(inboxPath(m_myapp, kSyncDatabaseFile)).isFile()) {
             importPayload(SyncPayload::Database);
         } else {
             m_myapp.platform.scheduler.after(
@@ -130,33 +130,21 @@ private:
     void importPayload(SyncPayload payload)
     {
         if (!userHasChanged() && m_rules.import(payload)) {
+            adoptLinkFiles(m_myapp);
             writeFile(m_myapp.dataPath(u"VENDORA2.txt"_s), "   ");
             recordStamp(m_myapp, m_archive, m_stamp);
             checkSincro(m_myapp);
         }
         discardPayload();
-        removeUnusedEntries();
         m_myapp.downloads.downloading = false;
         fetchNext();
-    }
-
-    /// What the sync archive brought besides its payload stays only when it is a document's link
-    /// file, so that nothing else can fill the data directory import after import.
-    void removeUnusedEntries()
-    {
-        QSet<QString> linkFiles;
-        m_myapp.dbConn.forEach("SELECT NOMBRE FROM DOCUMENTOSCOMERCIALES", {},
-                               [&](const SqlRow& row) { linkFiles.insert(row.text(0)); });
-        for (const QString& name : std::exchange(m_extracted, {})) {
-            if (!linkFiles.contains(name)) {
-                QFile::remove(m_myapp.dataPath(name));
-            }
-        }
     }
 
     /// What was not imported in its turn must not run later, over newer data or for another user.
     void discardPayload() const
     {
+        QDir(syncInbox(m_myapp)).removeRecursively();
+        // Where an earlier version of the app extracted it.
         const QString database = m_myapp.dataPath(kSyncDatabaseFile);
         for (const QString& path : {database, database + u"-journal"_s, database + u"-wal"_s,
                                     m_myapp.dataPath(kSqlLinesFile)}) {
@@ -176,7 +164,6 @@ private:
     QString m_user;
     Archive m_archive = kSyncArchive; ///< the one in hand
     qint64 m_stamp = 0;               ///< its time of arrival
-    QStringList m_extracted;          ///< the files that the sync archive has brought
 };
 
 } // namespace

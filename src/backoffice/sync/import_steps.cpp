@@ -1,5 +1,6 @@
 #include "backoffice/sync/import_steps.h"
 
+#include "core/database/layout.h"
 #include "platform/console.h"
 #include "platform/literals.h"
 #include "platform/sql/database.h"
@@ -28,6 +29,14 @@ void runDownloaded(Database& database, const QByteArray& line)
     if (!database.executeConfined({line.constData(), static_cast<size_t>(line.size())}, kKept)) {
         qCWarning(console).noquote() << "SQL error:" << withoutTexts(database.lastError()) << "in"
                                      << withoutTexts(QString::fromUtf8(line).trimmed());
+    }
+}
+
+void restoreAppTables(Database& database)
+{
+    const QStringList rebuilt = restoreLayout(database);
+    if (!rebuilt.isEmpty()) {
+        qCWarning(console).noquote() << "Tables given back their layout:" << rebuilt.join(u", "_s);
     }
 }
 

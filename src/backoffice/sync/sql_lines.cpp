@@ -1,5 +1,6 @@
 #include "backoffice/sync/sql_lines.h"
 
+#include "backoffice/sync/archives.h"
 #include "backoffice/sync/import_steps.h"
 #include "core/myapp.h"
 #include "platform/console.h"
@@ -41,6 +42,7 @@ bool runLines(Database& database, QFile& file)
         }
         runDownloaded(database, inLocalDialect(line));
     }
+    restoreAppTables(database);
     raiseMinimumQuantities(database);
     return transaction.commit();
 }
@@ -63,7 +65,7 @@ void printProgress(qint64 received, qint64 total)
 
 bool ImportarSincro(MyApp& myapp)
 {
-    const QString path = myapp.dataPath(kSqlLinesFile);
+    const QString path = inboxPath(myapp, kSqlLinesFile);
     return !QFile::exists(path) || importLines(myapp, path);
 }
 

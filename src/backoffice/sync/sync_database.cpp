@@ -1,5 +1,6 @@
 #include "backoffice/sync/sync_database.h"
 
+#include "backoffice/sync/archives.h"
 #include "backoffice/sync/import_steps.h"
 #include "backoffice/sync/sync_tables.h"
 #include "core/database/layout.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -190,6 +192,7 @@ bool importAttached(MyApp& myapp)
     Database& database = myapp.dbConn;
     Transaction transaction(database);
     runAlterTables(database);
+    restoreAppTables(database);
     for (const SyncTable& table : syncTables()) {
         copyTable(database, table);
     }
@@ -246,11 +249,31 @@ private:
     bool m_wasLog;
 };
 
+/// A journal or a log beside a database would be replayed into it when it opens, and a journal's
+/// rollback deletes whatever file it names. None that came from outside may stay.
+void removeCompanions(const QString& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        QFile::remove(path + QLatin1StringView(suffix));
+    }
+}
+
+/// Read only, and taken as it stands: SQLite looks for no journal or log beside it, so none can be
+/// replayed.
+QString unchangingUri(const QString& path)
+{
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    uri.setQuery(u"mode=ro&immutable=1"_s);
+    return uri.toString(QUrl::FullyEncoded);
+}
+
 bool importFile(MyApp& myapp, const QString& path)
 {
+    removeCompanions(path);
     AlterTable(path);
+    removeCompanions(path);
     const RollbackJournal journal(myapp.dbConn);
-    if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {path})) {
+    if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {unchangingUri(path)})) {
         return false;
     }
     // Read in place, rather than copied page by page into the cache, where it would compete for
@@ -269,9 +292,10 @@ bool importFile(MyApp& myapp, const QString& path)
 
 bool ImportarSincro2(MyApp& myapp)
 {
-    const QString path = myapp.dataPath(kSyncDatabaseFile);
+    const QString path = inboxPath(myapp, kSyncDatabaseFile);
     const bool imported = isDatabase(path) && importFile(myapp, path);
     QFile::remove(path);
+    removeCompanions(path);
     return imported;
 }
 

@@ -71,7 +71,9 @@ void readConfiguration(MyApp& myapp)
 
 void readCustomer(MyApp& myapp)
 {
+    bool found = false;
     myapp.dbConn.forEach("SELECT * FROM clients", {}, [&](const SqlRow& row) {
+        found = true;
         myapp.dbCliente = {
             .codic_client = row["codic_client"].toText(),
             .nom_client = row["nom_client"].toText(),
@@ -105,6 +107,11 @@ void readCustomer(MyApp& myapp)
         };
         myapp.tpcdtoPP = row["descompte"].toNumber();
     });
+    // A customer's prices and taxes come from the row: without it, they are as while it is
+    // awaited, whatever removed it.
+    if (myapp.isLoggedIn() && !found) {
+        myapp.awaitingCustomerData = true;
+    }
 }
 
 void deleteUnlistedCategories(Database& database)
@@ -131,7 +138,7 @@ void deleteUnlistedCategories(Database& database)
 void deleteCartOfOtherCustomers(MyApp& myapp)
 {
     if (const QString& customer = myapp.dbCliente.codic_client; !customer.isEmpty()) {
-        myapp.dbConn.execute("DELETE FROM LinVentaTemp WHERE codic_client NOT IN (?, '')",
+        myapp.dbConn.execute("DELETE FROM main.LinVentaTemp WHERE codic_client NOT IN (?, '')",
                              {customer});
     }
 }

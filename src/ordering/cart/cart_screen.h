@@ -40,7 +40,10 @@ public:
     QString discounts() const { return m_totals.discounts; }
     QString base() const { return m_totals.base; }
     QString taxes() const { return m_totals.taxes; }
-    QString total() const { return m_totals.total + u" €"_s; }
+    QString total() const
+    {
+        return m_totals.total.isEmpty() ? QString() : m_totals.total + u" €"_s;
+    }
     bool offersVouchers() const { return isCart() && myapp.settings.VALES; }
     /// The text of the delivery button; "" when there is none.
     QString delivery() const;

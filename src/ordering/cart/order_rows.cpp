@@ -52,6 +52,12 @@ std::vector<OrderRow> cartRows(MyApp& myapp)
         row.gift = line.es_promocion;
         row.shortOfStock = isShort(myapp, line);
         row.editable = !line.es_promocion;
+        // The figures depend on the customer's data, as long as it is awaited.
+        if (myapp.awaitingCustomerData) {
+            row.unitPrice.clear();
+            row.amount.clear();
+            row.discount.clear();
+        }
     }
     return rows;
 }

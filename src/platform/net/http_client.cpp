@@ -107,7 +107,7 @@ public:
         if (m_failed) {
             return DownloadOutcome::NotSaved;
         }
-        if (m_stopped || !isComplete()) {
+        if (m_stopped || !isComplete() || hasUnreadableLength()) {
             discard();
             return DownloadOutcome::NetworkError;
         }
@@ -129,6 +129,22 @@ private:
         const bool refused = statusOf(m_reply) != 0 && !isSuccess() &&
                              m_reply.error() >= QNetworkReply::ContentAccessDenied;
         return m_reply.error() == QNetworkReply::NoError || refused;
+    }
+
+    /// A length that cannot be read tells nothing of where the body ends, so a body cut short
+    /// could not be told from a whole one.
+    bool hasUnreadableLength() const
+    {
+        if (!m_reply.hasRawHeader("Content-Length")) {
+            return false;
+        }
+        const QByteArray length = m_reply.rawHeader("Content-Length").trimmed();
+        const bool digits = !length.isEmpty() && std::ranges::all_of(length, [](char character) {
+            return character >= '0' && character <= '9';
+        });
+        bool fits = false;
+        length.toLongLong(&fits);
+        return !digits || !fits;
     }
 
     /// Removes the temporary file now rather than when the reply is gone.

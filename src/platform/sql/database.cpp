@@ -1,6 +1,7 @@
 #include "platform/sql/database.h"
 
 #include "platform/console.h"
+#include "platform/literals.h"
 
 #include <QScopeGuard>
 
@@ -121,14 +122,63 @@ bool isStorageError(int code)
     }
 }
 
+/// Whether the file or the disk beneath it has failed, so that what is written may not last.
+bool isFaultOfTheFile(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_CORRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_NOTADB:
+    case SQLITE_READONLY:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isKept(std::span<const char* const> kept, const char* table)
 {
     return table != nullptr &&
            std::ranges::any_of(kept, [&](const char* name) { return qstricmp(name, table) == 0; });
 }
 
-/// SQLite's authorizer for `executeConfined`, with the kept tables as its context. VACUUM INTO
-/// attaches its target, and so fails too.
+/// Whether outside SQL may make or drop a schema object. Nothing temporary is made: a temporary
+/// table, view or trigger would stand in front of the main table of its name in every statement
+/// that does not name its schema, and outlive the import on the connection. A trigger would run the
+/// outside SQL later, inside the app's own statements, and an index on a kept table can make each
+/// of the app's writes to it fail.
+int confineSchemaChange(std::span<const char* const> kept, int action, const char* first,
+                        const char* second)
+{
+    switch (action) {
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_TRIGGER:
+        return SQLITE_DENY;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_TEMP_VIEW:
+        return isKept(kept, first) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_TEMP_TRIGGER:
+        return isKept(kept, second) ? SQLITE_DENY : SQLITE_OK;
+    default:
+        return SQLITE_OK;
+    }
+}
+
+/// SQLite's authorizer for `executeConfined`, with the kept tables as its context. It holds on
+/// every schema: a kept name is kept in `main` and `temp` alike. VACUUM INTO attaches its target,
+/// and so fails too.
 int confine(void* context, int action, const char* first, const char* second,
             const char* /*schema*/, const char* /*trigger*/)
 {
@@ -147,19 +197,14 @@ int confine(void* context, int action, const char* first, const char* second,
         return qstricmp(second, "load_extension") == 0 || qstricmp(second, "fts3_tokenizer") == 0
                    ? SQLITE_DENY
                    : SQLITE_OK;
-    case SQLITE_CREATE_TRIGGER:
-    case SQLITE_CREATE_TEMP_TRIGGER:
-        // A trigger would run the outside SQL later, inside the app's own statements.
-        return SQLITE_DENY;
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
-    case SQLITE_DROP_TABLE:
         return isKept(kept, first) ? SQLITE_DENY : SQLITE_OK;
     case SQLITE_ALTER_TABLE:
         return isKept(kept, second) ? SQLITE_DENY : SQLITE_OK;
     default:
-        return SQLITE_OK;
+        return confineSchemaChange(kept, action, first, second);
     }
 }
 
@@ -176,6 +221,8 @@ struct Database::Connection {
     /// The idle statements, each under a view of its own SQL.
     std::unordered_map<std::string_view, std::unique_ptr<Statement>> prepared;
     QString lastError;
+    /// The first fault of the file since it was opened.
+    std::optional<QString> storageFault;
     int transactionDepth = 0;
     /// The storage has failed the open transaction, or SQLite has rolled it back by itself.
     /// What is left of it must not run, or it would be committed alone.
@@ -190,7 +237,8 @@ struct Database::Connection {
                 throw SQLite::Exception("no database is open");
             }
             file.emplace(path.toStdString(),
-                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                             SQLITE_OPEN_URI,
                          kBusyTimeoutMs);
             if (locking == Locking::Exclusive) {
                 file->tryExec("PRAGMA locking_mode = EXCLUSIVE");
@@ -214,6 +262,11 @@ struct Database::Connection {
             return true;
         } catch (const SQLite::Exception& error) {
             lastError = QString::fromUtf8(error.what());
+            // While another file is attached, the fault may be that file's.
+            if (file && isFaultOfTheFile(error.getExtendedErrorCode()) && !storageFault &&
+                sqlite3_db_name(file->getHandle(), 2) == nullptr) {
+                storageFault = lastError;
+            }
             if (wasInTransaction && (!inTransaction() || isStorageError(error.getErrorCode()))) {
                 transactionLost = true;
             }
@@ -320,6 +373,7 @@ void Database::close()
 {
     m_connection->prepared.clear();
     m_connection->file.reset();
+    m_connection->storageFault.reset();
 }
 
 bool Database::execute(std::string_view sql, const SqlParams& params)
@@ -380,6 +434,20 @@ SqlValue Database::value(std::string_view sql, const SqlParams& params)
 QString Database::lastError() const
 {
     return m_connection->lastError;
+}
+
+std::optional<QString> Database::storageFault()
+{
+    Connection& connection = *m_connection;
+    if (!connection.file) {
+        return std::nullopt;
+    }
+    int moved = 0;
+    sqlite3_file_control(connection.file->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    if (moved != 0) {
+        return u"the database file has been removed or replaced"_s;
+    }
+    return connection.storageFault;
 }
 
 Transaction::Transaction(Database& database) : m_database(database)

@@ -95,6 +95,11 @@ public:
     /// The message of the latest failure.
     QString lastError() const;
 
+    /// Why the open file can no longer be trusted with what is written to it: it has been removed
+    /// or replaced since it was opened, or the disk or the file has failed a statement since then
+    /// (a full disk is no such fault). Nothing while the file is sound, or none is open.
+    std::optional<QString> storageFault();
+
 private:
     friend class Transaction;
     struct Connection;

@@ -99,7 +99,7 @@ bool CartEdit::store() const
 
     Database& database = m_myapp.dbConn;
     Transaction transaction(database);
-    const bool deleted = m_cleared ? database.execute("DELETE FROM LinVentaTemp")
+    const bool deleted = m_cleared ? database.execute("DELETE FROM main.LinVentaTemp")
                                    : DeleteTEMP(database, {outdated.keyBegin(), outdated.keyEnd()});
     const auto insert = [&](const liniaCarrito* line) { return InsertTEMP(database, *line); };
     return deleted && std::ranges::all_of(changed, insert) && transaction.commit();

@@ -95,7 +95,7 @@ std::string insertStatement()
     for (const std::string_view name : kBlankColumns) {
         add(name, "''");
     }
-    return "INSERT INTO LinVentaTemp (" + names + ") VALUES (" + values + ")";
+    return "INSERT INTO main.LinVentaTemp (" + names + ") VALUES (" + values + ")";
 }
 
 std::string selectStatement()
@@ -106,7 +106,7 @@ std::string selectStatement()
     }
     return query + "(SELECT cant_defecto FROM articles WHERE codic_article = num_producto "
                    "ORDER BY rowid DESC) "
-                   "FROM LinVentaTemp ORDER BY num_producto DESC, es_promocion, idlinea";
+                   "FROM main.LinVentaTemp ORDER BY num_producto DESC, es_promocion, idlinea";
 }
 
 void assign(QString& field, const SqlValue& value)
@@ -150,7 +150,7 @@ bool DeleteTEMP(Database& database, const std::vector<qint64>& ids)
         list.append(QString::number(id));
     }
     return database.execute(
-        "DELETE FROM LinVentaTemp WHERE idlinea IN (SELECT value FROM json_each(?))",
+        "DELETE FROM main.LinVentaTemp WHERE idlinea IN (SELECT value FROM json_each(?))",
         {QString(u'[' + list.join(u',') + u']')});
 }
 

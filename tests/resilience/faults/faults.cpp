@@ -1,7 +1,8 @@
 // Preloaded into a process, this library counts the steps by which it changes the disk or talks to
 // a server, and lets one of them go wrong:
 //   VENDORA_KILL_AT=n  kills the process as it is about to take step n;
-//   VENDORA_FULL_AT=n  fails every write to a file from step n on, as a full disk does.
+//   VENDORA_FULL_AT=n  fails every write to a file from step n on, as a full disk does;
+//   VENDORA_EIO_AT=n   the same, as a failing disk does.
 // At a normal exit it prints "steps <count>".
 
 #include <dlfcn.h>
@@ -47,8 +48,9 @@ bool isRefused(int descriptor)
         step();
     }
     const long fullAt = setting("VENDORA_FULL_AT");
-    if (toFile && fullAt > 0 && steps + 1 >= fullAt) {
-        errno = ENOSPC;
+    const long failingAt = fullAt > 0 ? fullAt : setting("VENDORA_EIO_AT");
+    if (toFile && failingAt > 0 && steps + 1 >= failingAt) {
+        errno = fullAt > 0 ? ENOSPC : EIO;
         return true;
     }
     return false;
