@@ -28,7 +28,7 @@ protected:
     bool importLines(const QByteArray& lines)
     {
         EXPECT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
-        const bool imported = ImportarSincro(myapp());
+        const bool imported = ImportarSincro(myapp()) == ImportOutcome::Imported;
         EXPECT_FALSE(QFile::exists(myapp().dataPath(kSqlLinesFile)));
         return imported;
     }

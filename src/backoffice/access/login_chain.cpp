@@ -67,14 +67,17 @@ private:
         }
     }
 
-    bool import(SyncPayload payload)
+    ImportOutcome import(SyncPayload payload)
     {
-        m_imported =
-            payload == SyncPayload::Database ? ImportarSincro2(m_myapp) : ImportarSincro(m_myapp);
+        const ImportOutcome outcome =
+            payload != SyncPayload::Database ? ImportarSincro(m_myapp)
+            : ImportarSincro2(m_myapp)       ? ImportOutcome::Imported
+                                             : ImportOutcome::Failed;
+        m_imported = outcome == ImportOutcome::Imported;
         if (m_imported) {
             setAwaitingCustomerData(m_myapp, false);
         }
-        return m_imported;
+        return outcome;
     }
 
     void finish()

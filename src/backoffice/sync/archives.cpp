@@ -24,6 +24,7 @@ bool mayExtract(const QString& entry)
         u"lastuser.txt"_s,
         u"paidorder.txt"_s,
         u"privacy.txt"_s,
+        u"refusedlines.txt"_s,
         u"stats.txt"_s,
         kSyncArchive.fileName,
     };

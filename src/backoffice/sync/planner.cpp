@@ -32,20 +32,21 @@ void reloadRecords(MyApp& myapp, SyncPayload payload)
     releaseFreedMemory();
 }
 
-bool importAndReload(MyApp& myapp, SyncPayload payload, const std::function<void()>& onReloaded)
+ImportOutcome importAndReload(MyApp& myapp, SyncPayload payload,
+                              const std::function<void()>& onReloaded)
 {
     if (payload == SyncPayload::Database && !ImportarSincro2(myapp)) {
-        return false;
+        return ImportOutcome::Failed;
     }
-    const bool linesImported = ImportarSincro(myapp);
-    if (linesImported) {
+    const ImportOutcome lines = ImportarSincro(myapp);
+    if (lines == ImportOutcome::Imported) {
         setAwaitingCustomerData(myapp, false);
     }
     reloadRecords(myapp, payload);
     if (onReloaded) {
         onReloaded();
     }
-    return linesImported;
+    return lines;
 }
 
 } // namespace
