@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -113,6 +114,25 @@ TEST_F(ProductMediaTest, AManifestPastOneMebibyteFetchesNothingAndLeavesNothing)
         EXPECT_EQ(stored(c.article), c.stored) << c.size;
     }
     EXPECT_FALSE(fileExists(u"content.txt"_s, myapp.platform.folders.temporary));
+}
+
+TEST_F(ProductMediaTest, AManifestOfManyFilesFetchesThemAFewAtATime)
+{
+    QByteArray manifest;
+    for (int i = 0; i < 5000; ++i) {
+        manifest += "p" + QByteArray::number(i) + ".jpg;1\n";
+        web.stall("/TramaluxIMG/A/p" + QByteArray::number(i) + ".jpg");
+    }
+    serve("A/content.txt", manifest);
+    web.stall("/TramaluxIMG/A/thumb.jpg");
+    const auto asked = [&] { return web.requests().size(); };
+
+    syncArticleMedia(myapp, u"A"_s, &myapp.lifetime, [] {});
+
+    // The manifest, then four files, none of which ever ends.
+    ASSERT_TRUE(app.waitUntil([&] { return asked() >= 5; }));
+    QTest::qWait(500);
+    EXPECT_EQ(asked(), 5);
 }
 
 TEST_F(ProductMediaTest, TheStripLeavesOutWhatItCannotShowAndTheMailTakesItsPictures)
