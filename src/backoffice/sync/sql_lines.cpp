@@ -88,6 +88,7 @@ ImportOutcome importLines(MyApp& myapp, const QString& path)
     if (wasRefused(myapp, digest)) {
         qCInfo(console) << "The SQL-lines file passed a bound before; it is not run again";
     } else {
+        qCInfo(console) << "Running the SQL-lines file";
         QFile file(path);
         outcome = file.open(QIODevice::ReadOnly) ? runLines(myapp.dbConn, file, runLimits(myapp))
                                                  : ImportOutcome::Failed;
