@@ -5,9 +5,9 @@
 #include "support/scripted_ftp_server.h"
 #include "support/scripted_http_server.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QProcess>
@@ -289,8 +289,9 @@ const HostileCase kCases[] = {
     {.name = "EndlessQueryInTheArchive",
      .misbehave =
          [](Servers&, const QString& served, const QString&) {
-             writeFile(served + u'/' + kSyncArchive,
-                       sqlLinesArchive("INSERT INTO marcas (codic) VALUES ('x')\n" + kEndlessQuery));
+             writeFile(
+                 served + u'/' + kSyncArchive,
+                 sqlLinesArchive("INSERT INTO marcas (codic) VALUES ('x')\n" + kEndlessQuery));
          },
      .awaited = "The SQL-lines file took too long and is undone",
      .archiveStaysDue = false,

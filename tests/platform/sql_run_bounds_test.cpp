@@ -125,13 +125,12 @@ const BoundCase kBoundCases[] = {
      {"INSERT INTO t VALUES (2)", endless("SELECT max(i) FROM c")},
      SqlRunEnd::TookTooLong},
     {"OneHugeValue", {"SELECT zeroblob(999999999)"}, SqlRunEnd::TookTooMuchMemory},
-    {"HugeValuesInARow", {"INSERT INTO t VALUES (1)", "SELECT randomblob(10000000), "
-                                                      "randomblob(10000000)"},
+    {"HugeValuesInARow",
+     {"INSERT INTO t VALUES (1)", "SELECT randomblob(10000000), "
+                                  "randomblob(10000000)"},
      SqlRunEnd::TookTooMuchMemory},
-    {"EndlessDistinct", {endless("SELECT count(DISTINCT i) FROM c")},
-     SqlRunEnd::TookTooMuchMemory},
-    {"EndlessSort", {endless("SELECT i FROM c ORDER BY random()")},
-     SqlRunEnd::TookTooMuchMemory},
+    {"EndlessDistinct", {endless("SELECT count(DISTINCT i) FROM c")}, SqlRunEnd::TookTooMuchMemory},
+    {"EndlessSort", {endless("SELECT i FROM c ORDER BY random()")}, SqlRunEnd::TookTooMuchMemory},
     {"ATemporaryTableWithoutEnd",
      {"CREATE TEMP TABLE m (v)", endless("INSERT INTO m SELECT i FROM c")},
      SqlRunEnd::TookTooMuchMemory},
@@ -175,8 +174,8 @@ TEST_F(SqlRunBoundsTest, AStopEndsTheRunWithinItsPoll)
     });
     QElapsedTimer clock;
     clock.start();
-    const SqlRunEnd end = run({endless("SELECT count(*) FROM c")},
-                              {.time = 60s, .stopRequested = &stopRequested});
+    const SqlRunEnd end =
+        run({endless("SELECT count(*) FROM c")}, {.time = 60s, .stopRequested = &stopRequested});
     const qint64 elapsed = clock.elapsed();
     stopper.join();
     g_stop = false;

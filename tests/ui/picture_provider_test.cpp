@@ -62,7 +62,7 @@ TEST(PictureProviderTest, APictureThatDeclaresTooManyPixelsIsNotDecoded)
         int width;
         int height;
         bool decoded;
-    } cases[] = {{64, 64, true},          {5000, 5000, true},     {7100, 7100, false},
+    } cases[] = {{64, 64, true},        {5000, 5000, true},    {7100, 7100, false},
                  {16000, 16000, false}, {24000, 24000, false}, {65000, 800, false}};
     for (const auto& given : cases) {
         SCOPED_TRACE(given.width);

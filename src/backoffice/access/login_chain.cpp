@@ -69,10 +69,12 @@ private:
 
     ImportOutcome import(SyncPayload payload)
     {
-        const ImportOutcome outcome =
-            payload != SyncPayload::Database ? ImportarSincro(m_myapp)
-            : ImportarSincro2(m_myapp)       ? ImportOutcome::Imported
-                                             : ImportOutcome::Failed;
+        ImportOutcome outcome = ImportOutcome::Failed;
+        if (payload == SyncPayload::SqlLinesOnly) {
+            outcome = ImportarSincro(m_myapp);
+        } else if (ImportarSincro2(m_myapp)) {
+            outcome = ImportOutcome::Imported;
+        }
         m_imported = outcome == ImportOutcome::Imported;
         if (m_imported) {
             setAwaitingCustomerData(m_myapp, false);

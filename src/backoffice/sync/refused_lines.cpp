@@ -27,7 +27,7 @@ QByteArray linesDigest(const QString& path)
     QFile file(path);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex()
-                                                                  : QByteArray();
+                                                                 : QByteArray();
 }
 
 bool wasRefused(const MyApp& myapp, const QByteArray& digest)

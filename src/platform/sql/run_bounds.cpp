@@ -121,6 +121,11 @@ QString mainFile(sqlite3* handle)
     return path == nullptr ? QString() : QString::fromUtf8(path);
 }
 
+qint64 freeDisk(const QString& file)
+{
+    return QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable();
+}
+
 } // namespace
 
 void countSqliteMemory()
@@ -128,8 +133,8 @@ void countSqliteMemory()
     if (g_installed.load() || sqlite3_config(SQLITE_CONFIG_GETMALLOC, &g_system) != SQLITE_OK) {
         return;
     }
-    const sqlite3_mem_methods counted{countedMalloc,  countedFree,    countedRealloc,
-                                      systemSize,     systemRoundup,  systemInit,
+    const sqlite3_mem_methods counted{countedMalloc,  countedFree,      countedRealloc,
+                                      systemSize,     systemRoundup,    systemInit,
                                       systemShutdown, g_system.pAppData};
     // SQLite keeps a copy.
     g_installed.store(sqlite3_config(SQLITE_CONFIG_MALLOC, &counted) == SQLITE_OK);
@@ -149,17 +154,14 @@ SqlRunBounds::SqlRunBounds(Database& database, const SqlRunLimits& limits)
     // On a write-ahead log the pages are written twice, to the log and then to the file.
     const QString file = mainFile(m_handle);
     const qint64 room =
-        file.isEmpty() ? limits.diskBytes
-                       : (QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable() -
-                          limits.leastFreeDisk) /
-                             2;
+        file.isEmpty() ? limits.diskBytes : (freeDisk(file) - limits.leastFreeDisk) / 2;
     const qint64 growth = std::max<qint64>(0, std::min(limits.diskBytes, room));
     m_usualMaxPages = valueOf(m_handle, "PRAGMA main.max_page_count");
     const qint64 pageSize = std::max<qint64>(1, valueOf(m_handle, "PRAGMA main.page_size"));
     const qint64 mostPages = valueOf(m_handle, "PRAGMA main.page_count") + growth / pageSize;
     m_growthBinds = limits.diskBytes <= room && mostPages < m_usualMaxPages;
-    run(m_handle, "PRAGMA main.max_page_count = " +
-                      std::to_string(std::min(mostPages, m_usualMaxPages)));
+    run(m_handle,
+        "PRAGMA main.max_page_count = " + std::to_string(std::min(mostPages, m_usualMaxPages)));
 
     g_grown.store(0);
     g_most.store(limits.memoryBytes);
