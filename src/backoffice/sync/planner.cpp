@@ -39,7 +39,9 @@ ImportOutcome importAndReload(MyApp& myapp, SyncPayload payload,
         return ImportOutcome::Failed;
     }
     const ImportOutcome lines = ImportarSincro(myapp);
-    if (lines == ImportOutcome::Imported) {
+    // A sync database has brought the customer's data, even when its SQL-lines file was refused.
+    if (lines == ImportOutcome::Imported ||
+        (lines == ImportOutcome::Refused && payload == SyncPayload::Database)) {
         setAwaitingCustomerData(myapp, false);
     }
     reloadRecords(myapp, payload);
