@@ -1,3 +1,5 @@
+#include "platform/sql/database.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // As the app has it.
+    vendora::configureSqlite();
     const QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,11 +5,14 @@
 #include "support/scripted_ftp_server.h"
 #include "support/scripted_http_server.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QImageWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -27,6 +30,8 @@ constexpr int kScaledLimit = 1;
 const QByteArray kDueSyncOnly = "9999999999\n0\n0\n0\n0\n";
 const QByteArray kSqlLinesPath = "/users//BrelvantaPC.dll";
 const QString kSyncArchive = u"VendoraMercado/VENDORA2.zip"_s;
+/// The run of an SQL-lines file, scaled down.
+const QByteArray kSqlRunBounds = "SqlLinesRunTimeout = 3\nmaxSqlLinesDiskMB = 64\n";
 
 qint64 folderSize(const QString& folder)
 {
@@ -50,6 +55,35 @@ qint64 peakMemory(qint64 pid)
     return 0;
 }
 
+/// What is free on the disk of `folder`, in bytes.
+qint64 freeDisk(const QString& folder)
+{
+    return QStorageInfo(folder).bytesAvailable();
+}
+
+const QByteArray kEndlessQuery = "SELECT count(*) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL "
+                                 "SELECT i+1 FROM c) SELECT i FROM c);\n";
+
+/// A small progressive JPEG whose frame header declares 24000 x 24000 pixels: a decoder believes
+/// the header, and takes the memory that so many pixels need.
+QByteArray giantJpeg()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    QByteArray bytes = buffer.data();
+    const qsizetype frame = bytes.indexOf("\xFF\xC2");
+    for (const qsizetype at : {frame + 5, frame + 7}) {
+        bytes[at] = static_cast<char>(24000 >> 8);
+        bytes[at + 1] = static_cast<char>(24000 & 0xFF);
+    }
+    return bytes;
+}
+
 /// A deflated zip holding one entry, `name`, of `content` repeated `times`.
 QByteArray zipOf(const QString& name, const QByteArray& content, qint64 times = 1)
 {
@@ -65,6 +99,12 @@ QByteArray zipOf(const QString& name, const QByteArray& content, qint64 times = 
                   name, QString::number(times), QString::fromUtf8(content)});
     python.waitForFinished();
     return python.readAllStandardOutput();
+}
+
+/// A sync archive whose SQL-lines file holds `lines`.
+QByteArray sqlLinesArchive(const QByteArray& lines)
+{
+    return zipOf(u"BrelvantaPC.dll"_s, lines);
 }
 
 /// The servers of the back office, serving a copy of the sample's files, and misbehaving as a
@@ -97,6 +137,11 @@ struct HostileCase {
     bool terminatesMidway = false; ///< SIGTERM while the transfer goes on
     int ftpTimeout = 2;            ///< seconds
     QByteArray moreConfig;
+    bool archiveInstalled = false; ///< whether the sync archive must no longer be due afterwards
+    std::chrono::milliseconds settle{300}; ///< how long the app stays up after `awaited`
+    /// What a second start on the same home and servers prints, quickly, when the answer must
+    /// not be dealt with anew.
+    QByteArray awaitedOnRestart;
     std::function<void(const QString& served)> check = [](const QString&) {};
 };
 
@@ -241,6 +286,100 @@ const HostileCase kCases[] = {
      .archiveStaysDue = false,
      .mostTime = 12s,
      .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "EndlessQueryInTheArchive",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             writeFile(
+                 served + u'/' + kSyncArchive,
+                 sqlLinesArchive("INSERT INTO marcas (codic) VALUES ('x')\n" + kEndlessQuery));
+         },
+     .awaited = "The SQL-lines file took too long and is undone",
+     .archiveStaysDue = false,
+     .mostTime = 12s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .moreConfig = kSqlRunBounds,
+     .archiveInstalled = true,
+     .awaitedOnRestart = "The SQL-lines file passed a bound before; it is not run again"},
+    {.name = "SigtermDuringAnEndlessQuery",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             writeFile(served + u'/' + kSyncArchive, sqlLinesArchive(kEndlessQuery));
+         },
+     .awaited = "Running the SQL-lines file",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .terminatesMidway = true,
+     // Far longer than the wait for the signal's answer.
+     .moreConfig = "SqlLinesRunTimeout = 60\n"},
+    {.name = "EndlessQueryFromTheWeb",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.answer(kSqlLinesPath,
+                                 "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kEndlessQuery);
+         },
+     .awaited = "The SQL-lines file took too long and is undone",
+     .archiveStaysDue = false,
+     .mostTime = 12s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .moreConfig = kSqlRunBounds},
+    {.name = "OneHugeZeroblob",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             writeFile(served + u'/' + kSyncArchive,
+                       sqlLinesArchive("SELECT zeroblob(999999999);\n"));
+         },
+     .awaited = "The SQL-lines file took too much memory and is undone",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .archiveInstalled = true},
+    {.name = "EndlessDistinct",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             writeFile(served + u'/' + kSyncArchive,
+                       sqlLinesArchive("SELECT count(DISTINCT i || 'and some more text') FROM "
+                                       "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                                       "FROM c) SELECT i FROM c);\n"));
+         },
+     .awaited = "The SQL-lines file took too much memory and is undone",
+     .archiveStaysDue = false,
+     .mostTime = 28s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     // Memory runs out first.
+     .moreConfig = "SqlLinesRunTimeout = 25\n",
+     .archiveInstalled = true},
+    {.name = "BlobsFillTheDisk",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             QByteArray lines = "CREATE TABLE big (v)\n";
+             for (int i = 0; i < 30; ++i) {
+                 lines += "INSERT INTO big VALUES (zeroblob(100000000))\n";
+             }
+             writeFile(served + u'/' + kSyncArchive, sqlLinesArchive(lines));
+         },
+     .awaited = "The SQL-lines file took too much disk and is undone",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     // The log holds what the run wrote, up to its bound.
+     .mostDiskGrowth = 80 * kMegabyte,
+     .moreConfig = kSqlRunBounds,
+     .archiveInstalled = true},
+    {.name = "GiantPictureOnTheHome",
+     .misbehave =
+         [](Servers&, const QString&, const QString& home) {
+             const QDir tiles(home + u"/temporary/destacados"_s);
+             const QStringList pictures = tiles.entryList(QDir::Files);
+             ASSERT_FALSE(pictures.isEmpty());
+             for (const QString& picture : pictures) {
+                 writeFile(tiles.filePath(picture), giantJpeg());
+             }
+         },
+     .awaited = "savefiledownload 2",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .settle = 3s},
 };
 
 /// Each case starts the real app on a home that has synced once, with the servers' bounds scaled
@@ -334,9 +473,12 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
         }
         return app.output().contains(given.awaited);
     };
+    const qint64 freeBefore = freeDisk(homeCopy);
+    qint64 leastFree = freeBefore;
     bool arrived = false;
     while (!(arrived = awaited()) && clock.elapsed() < 30'000) {
         mostDisk = std::max(mostDisk, folderSize(homeCopy) - homeSize);
+        leastFree = std::min(leastFree, freeDisk(homeCopy));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
@@ -346,7 +488,7 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
         QThread::msleep(500); // well into the transfer
     } else {
         // Still up, and busy with nothing more.
-        QThread::msleep(300);
+        QThread::msleep(static_cast<unsigned long>(given.settle.count()));
     }
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
     const qint64 memory = peakMemory(app.processId());
@@ -359,8 +501,9 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
     const qint64 endingMs = ending.elapsed();
 
     std::cout << given.name << ": " << seconds << " s, peak memory " << memory / kMegabyte
-              << " MB, disk at most " << mostDisk / 1024 << " KB over the home, ended in "
-              << endingMs << " ms\n";
+              << " MB, disk at most " << mostDisk / 1024 << " KB over the home, at least "
+              << leastFree / kMegabyte << " MB of " << freeBefore / kMegabyte
+              << " MB left free, ended in " << endingMs << " ms\n";
     EXPECT_LT(seconds, static_cast<double>(given.mostTime.count()));
     EXPECT_LT(memory, 400 * kMegabyte);
     EXPECT_LT(mostDisk, given.mostDiskGrowth);
@@ -370,7 +513,24 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
     if (given.archiveStaysDue) {
         EXPECT_EQ(syncStamp(homeCopy), stamp);
     }
+    if (given.archiveInstalled) {
+        EXPECT_NE(syncStamp(homeCopy), stamp);
+    }
     given.check(servedCopy);
+
+    if (!given.awaitedOnRestart.isEmpty()) {
+        QElapsedTimer again;
+        again.start();
+        AppProcess restarted(
+            {u"--home"_s, homeCopy, u"--config"_s, writeConfig(servers, folder.path(), given)});
+        ASSERT_TRUE(restarted.waitForOutput(given.awaitedOnRestart))
+            << restarted.output().toStdString();
+        std::cout << given.name << ", restarted: dealt with in " << again.elapsed() << " ms\n";
+        EXPECT_LT(again.elapsed(), 5000);
+        restarted.terminate();
+        EXPECT_EQ(restarted.waitForExit(), 0);
+        EXPECT_EQ(articles(homeCopy), s_articles);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileServersTest, testing::ValuesIn(kCases),

@@ -2,6 +2,7 @@
 #include "backoffice/sync/download_plan.h"
 #include "backoffice/sync/planner.h"
 #include "backoffice/sync/sql_lines.h"
+#include "core/device/device_files.h"
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 
@@ -10,8 +11,10 @@
 namespace vendora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const QString kSyncPath = u"users/1001/VENDORA2.zip"_s;
 constexpr auto kVoucherLine = "INSERT INTO VALORES (CODIGO) VALUES ('LINE')\r\n";
@@ -218,6 +221,28 @@ TEST_F(PlannerTest, DownloadedLinesCanNeitherShadowNorLockTheCart)
     app.restart();
     EXPECT_THAT(rows("SELECT num_producto FROM main.LinVentaTemp ORDER BY 1"),
                 ElementsAre(sample::kOil.code, sample::kCoffee.code));
+}
+
+TEST_F(PlannerTest, AnSqlLinesFilePastABoundIsNeitherFetchedNorRunAgain)
+{
+    myapp().settings.SqlLinesRunTimeout = 1;
+    const QString database = app.device.home.filePath(u"sync.sqlite"_s);
+    ASSERT_TRUE(myapp().dbConn.execute("VACUUM INTO ?", {database}));
+    publishArchive(kSyncPath, {{u"tramalux.sqlite"_s, readFile(database).value_or("")},
+                               {u"BrelvantaPC.dll"_s,
+                                QByteArray(kVoucherLine) +
+                                    "SELECT count(*) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION "
+                                    "ALL SELECT i+1 FROM c) SELECT i FROM c)\r\n"}});
+    setAwaitingCustomerData(myapp(), true);
+
+    runPlanner();
+
+    EXPECT_NE(syncStamp(), "0");
+    EXPECT_THAT(rows(kVoucherQuery), IsEmpty());
+    EXPECT_FALSE(myapp().awaitingCustomerData) << "the database has arrived";
+    newTransfers();
+    runPlanner();
+    EXPECT_THAT(newTransfers(), Not(Contains("RETR users/1001/VENDORA2.zip")));
 }
 
 } // namespace

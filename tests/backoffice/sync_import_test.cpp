@@ -32,7 +32,7 @@ protected:
     bool importLines(const QByteArray& lines)
     {
         EXPECT_TRUE(writeFile(inboxPath(myapp(), kSqlLinesFile), lines));
-        const bool imported = ImportarSincro(myapp());
+        const bool imported = ImportarSincro(myapp()) == ImportOutcome::Imported;
         EXPECT_FALSE(QFile::exists(inboxPath(myapp(), kSqlLinesFile)));
         return imported;
     }

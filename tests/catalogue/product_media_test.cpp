@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <iostream>
 
 namespace vendora {
 namespace {
@@ -113,6 +116,42 @@ TEST_F(ProductMediaTest, AManifestPastOneMebibyteFetchesNothingAndLeavesNothing)
         EXPECT_EQ(stored(c.article), c.stored) << c.size;
     }
     EXPECT_FALSE(fileExists(u"content.txt"_s, myapp.platform.folders.temporary));
+}
+
+/// The peak of this process's resident memory, in bytes.
+qint64 peakMemory()
+{
+    const QByteArray status = readFile(u"/proc/self/status"_s).value_or(QByteArray());
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
+    return 0;
+}
+
+TEST_F(ProductMediaTest, AManifestOfManyFilesFetchesThemAFewAtATime)
+{
+    // 70,000 names, within the manifest's bound, none of which the server ever answers.
+    QByteArray manifest;
+    for (int i = 0; i < 70'000; ++i) {
+        manifest += QByteArray::number(i) + ";1\n";
+        web.stall("/TramaluxIMG/A/" + QByteArray::number(i));
+    }
+    ASSERT_LT(manifest.size(), qsizetype{1} << 20);
+    serve("A/content.txt", manifest);
+    web.stall("/TramaluxIMG/A/thumb.jpg");
+    const auto asked = [&] { return web.requests().size(); };
+    const qint64 before = peakMemory();
+
+    syncArticleMedia(myapp, u"A"_s, &myapp.lifetime, [] {});
+
+    // The manifest, then four files.
+    ASSERT_TRUE(app.waitUntil([&] { return asked() >= 5; }));
+    QTest::qWait(500);
+    EXPECT_EQ(asked(), 5);
+    std::cout << "70,000 names: memory grew by " << (peakMemory() - before) / 1024 << " KB\n";
+    EXPECT_LT(peakMemory() - before, qint64{32} << 20);
 }
 
 TEST_F(ProductMediaTest, TheStripLeavesOutWhatItCannotShowAndTheMailTakesItsPictures)

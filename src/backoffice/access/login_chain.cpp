@@ -67,14 +67,19 @@ private:
         }
     }
 
-    bool import(SyncPayload payload)
+    ImportOutcome import(SyncPayload payload)
     {
-        m_imported =
-            payload == SyncPayload::Database ? ImportarSincro2(m_myapp) : ImportarSincro(m_myapp);
+        ImportOutcome outcome = ImportOutcome::Failed;
+        if (payload == SyncPayload::SqlLinesOnly) {
+            outcome = ImportarSincro(m_myapp);
+        } else if (ImportarSincro2(m_myapp)) {
+            outcome = ImportOutcome::Imported;
+        }
+        m_imported = outcome == ImportOutcome::Imported;
         if (m_imported) {
             setAwaitingCustomerData(m_myapp, false);
         }
-        return m_imported;
+        return outcome;
     }
 
     void finish()

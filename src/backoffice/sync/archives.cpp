@@ -41,6 +41,7 @@ bool isOwnName(const QString& name)
         u"lastuser.txt"_s,
         u"paidorder.txt"_s,
         u"privacy.txt"_s,
+        u"refusedlines.txt"_s,
         u"stats.txt"_s,
         u"VENDORA2.txt"_s,
         kSyncDatabaseFile,

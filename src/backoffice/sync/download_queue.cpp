@@ -129,11 +129,16 @@ private:
 
     void importPayload(SyncPayload payload)
     {
-        if (!userHasChanged() && m_rules.import(payload)) {
+        const ImportOutcome outcome =
+            userHasChanged() ? ImportOutcome::Failed : m_rules.import(payload);
+        if (outcome == ImportOutcome::Imported) {
             adoptLinkFiles(m_myapp);
             writeFile(m_myapp.dataPath(u"VENDORA2.txt"_s), "   ");
             recordStamp(m_myapp, m_archive, m_stamp);
             checkSincro(m_myapp);
+        } else if (outcome == ImportOutcome::Refused) {
+            // Not fetched again until the back office publishes another.
+            recordStamp(m_myapp, m_archive, m_stamp);
         }
         discardPayload();
         m_myapp.downloads.downloading = false;

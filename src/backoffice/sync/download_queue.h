@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backoffice/sync/sql_lines.h"
+
 #include <chrono>
 #include <functional>
 
@@ -16,8 +18,8 @@ struct QueueRules {
     bool categoriesFromRoot = false;
     /// The pause before importing an archive that holds no sync database.
     std::chrono::milliseconds sqlLinesDelay{0};
-    /// Imports the payload; false leaves the archive due.
-    std::function<bool(SyncPayload)> import;
+    /// Imports the payload; a failure leaves the archive due, a refusal does not.
+    std::function<ImportOutcome(SyncPayload)> import;
     /// Runs, when set, after each archive of pictures has been installed.
     std::function<void()> picturesInstalled;
     /// Runs when nothing is left to do.

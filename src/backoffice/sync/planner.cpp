@@ -32,20 +32,23 @@ void reloadRecords(MyApp& myapp, SyncPayload payload)
     releaseFreedMemory();
 }
 
-bool importAndReload(MyApp& myapp, SyncPayload payload, const std::function<void()>& onReloaded)
+ImportOutcome importAndReload(MyApp& myapp, SyncPayload payload,
+                              const std::function<void()>& onReloaded)
 {
     if (payload == SyncPayload::Database && !ImportarSincro2(myapp)) {
-        return false;
+        return ImportOutcome::Failed;
     }
-    const bool linesImported = ImportarSincro(myapp);
-    if (linesImported) {
+    const ImportOutcome lines = ImportarSincro(myapp);
+    // A sync database has brought the customer's data, even when its SQL-lines file was refused.
+    if (lines == ImportOutcome::Imported ||
+        (lines == ImportOutcome::Refused && payload == SyncPayload::Database)) {
         setAwaitingCustomerData(myapp, false);
     }
     reloadRecords(myapp, payload);
     if (onReloaded) {
         onReloaded();
     }
-    return linesImported;
+    return lines;
 }
 
 } // namespace

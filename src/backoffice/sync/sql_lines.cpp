@@ -2,14 +2,18 @@
 
 #include "backoffice/sync/archives.h"
 #include "backoffice/sync/import_steps.h"
+#include "backoffice/sync/refused_lines.h"
 #include "core/myapp.h"
 #include "platform/console.h"
+#include "platform/net/tcp_socket.h"
+#include "platform/sql/run_bounds.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
+#include <map>
 
 namespace vendora {
 namespace {
@@ -24,35 +28,81 @@ QByteArray inLocalDialect(QByteArray line)
     return opening.hasMatch() ? line.replace(0, opening.capturedLength(), "DELETE FROM ") : line;
 }
 
-/// A file whose last statement lacks its line end may have been cut short, so none of it runs.
-bool runLines(Database& database, QFile& file)
+SqlRunLimits runLimits(const MyApp& myapp)
 {
-    Transaction transaction(database);
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        if (line.isEmpty()) {
-            return false;
-        }
-        if (!line.endsWith('\n')) {
-            if (!line.trimmed().isEmpty()) {
-                qCInfo(console) << "The SQL-lines file ends within a line; it is not run";
-                return false;
-            }
-            break;
-        }
-        runDownloaded(database, inLocalDialect(line));
-    }
-    restoreAppTables(database);
-    raiseMinimumQuantities(database);
-    return transaction.commit();
+    return {.time = std::chrono::seconds(std::max(myapp.settings.SqlLinesRunTimeout, 1)),
+            .memoryBytes = mebibytes(myapp.settings.maxSqlLinesMemoryMB),
+            .diskBytes = mebibytes(myapp.settings.maxSqlLinesDiskMB),
+            .stopRequested = &TcpSocket::isAborted};
 }
 
-bool importLines(MyApp& myapp, const QString& path)
+/// Why a run ended early, for the console.
+void printEnd(SqlRunEnd end)
 {
-    QFile file(path);
-    const bool imported = file.open(QIODevice::ReadOnly) && runLines(myapp.dbConn, file);
-    file.remove();
-    return imported;
+    static const std::map<SqlRunEnd, const char*> kWhy{
+        {SqlRunEnd::TookTooLong, "took too long"},
+        {SqlRunEnd::TookTooMuchMemory, "took too much memory"},
+        {SqlRunEnd::TookTooMuchDisk, "took too much disk"},
+        {SqlRunEnd::DiskFull, "found the disk full"},
+        {SqlRunEnd::Stopped, "was stopped"},
+    };
+    qCInfo(console).noquote() << "The SQL-lines file" << kWhy.at(end) << "and is undone";
+}
+
+/// A file whose last statement lacks its line end may have been cut short, so none of it runs.
+ImportOutcome runLines(Database& database, QFile& file, const SqlRunLimits& limits)
+{
+    SqlRunBounds bounds(database, limits);
+    Transaction transaction(database);
+    bool whole = true;
+    while (whole && !file.atEnd() && bounds.state() == SqlRunEnd::Within) {
+        const QByteArray line = file.readLine();
+        if (line.isEmpty()) {
+            whole = false;
+        } else if (!line.endsWith('\n')) {
+            whole = line.trimmed().isEmpty();
+            if (!whole) {
+                qCInfo(console) << "The SQL-lines file ends within a line; it is not run";
+            }
+            break;
+        } else {
+            runDownloaded(database, inLocalDialect(line));
+        }
+    }
+    // The bounds let go before the transaction ends, whichever way.
+    const SqlRunEnd end = bounds.finish();
+    if (end != SqlRunEnd::Within) {
+        printEnd(end);
+        const bool stillDue = end == SqlRunEnd::Stopped || end == SqlRunEnd::DiskFull;
+        return stillDue ? ImportOutcome::Failed : ImportOutcome::Refused;
+    }
+    if (whole) {
+        // The app's own work, outside the bounds that the downloaded lines are held to.
+        restoreAppTables(database);
+        raiseMinimumQuantities(database);
+    }
+    return whole && transaction.commit() ? ImportOutcome::Imported : ImportOutcome::Failed;
+}
+
+ImportOutcome importLines(MyApp& myapp, const QString& path)
+{
+    const QByteArray digest = linesDigest(path);
+    ImportOutcome outcome = ImportOutcome::Refused;
+    if (wasRefused(myapp, digest)) {
+        qCInfo(console) << "The SQL-lines file passed a bound before; it is not run again";
+    } else {
+        qCInfo(console) << "Running the SQL-lines file";
+        QFile file(path);
+        outcome = file.open(QIODevice::ReadOnly) ? runLines(myapp.dbConn, file, runLimits(myapp))
+                                                 : ImportOutcome::Failed;
+        if (outcome == ImportOutcome::Refused) {
+            rememberRefused(myapp, digest);
+        }
+    }
+    QFile::remove(path);
+    // What a large run, or one undone, wrote ahead stays on the disk until this.
+    SqlRunBounds::releaseLog(myapp.dbConn);
+    return outcome;
 }
 
 void printProgress(qint64 received, qint64 total)
@@ -63,10 +113,10 @@ void printProgress(qint64 received, qint64 total)
 
 } // namespace
 
-bool ImportarSincro(MyApp& myapp)
+ImportOutcome ImportarSincro(MyApp& myapp)
 {
     const QString path = inboxPath(myapp, kSqlLinesFile);
-    return !QFile::exists(path) || importLines(myapp, path);
+    return QFile::exists(path) ? importLines(myapp, path) : ImportOutcome::Imported;
 }
 
 void checkSincro(MyApp& myapp)

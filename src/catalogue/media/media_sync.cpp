@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QPointer>
 
+#include <memory>
+
 namespace vendora {
 
 namespace {
@@ -25,21 +27,58 @@ std::vector<ManifestEntry> takeManifest(const QString& path)
     return parseManifest(content);
 }
 
-void fetchFiles(MyApp& myapp, const QString& article, const QString& folder,
-                const QStringList& files, const std::function<void()>& done)
-{
-    const auto outstanding = std::make_shared<qsizetype>(files.size());
-    for (const QString& file : files) {
+/// How many of an article's files download at once. A manifest may name tens of thousands, and
+/// each download under way holds a request, a reply and a file.
+constexpr qsizetype kAtOnce = 4;
+
+/// The files of one manifest, fetched a few at a time. It lives as long as one of its downloads.
+class MediaFetch : public std::enable_shared_from_this<MediaFetch> {
+public:
+    MediaFetch(MyApp& myapp, QString article, QString folder, QStringList files,
+               std::function<void()> done)
+        : m_myapp(myapp),
+          m_article(std::move(article)),
+          m_folder(std::move(folder)),
+          m_files(std::move(files)),
+          m_done(std::move(done))
+    {
+    }
+
+    void start()
+    {
+        while (m_next < m_files.size() && m_next < kAtOnce) {
+            fetchNext();
+        }
+    }
+
+private:
+    void fetchNext()
+    {
+        const QString& file = m_files.at(m_next++);
         // The catalogue takes the new thumbnail over when it next draws the article.
         const QString storedAs = file == kThumbnailFile ? kWaitingThumbnailFile : file;
-        myapp.http.download({.url = articleWebUrl(myapp, article, file)}, folder + u'/' + storedAs,
-                            &myapp.lifetime, [outstanding, done](DownloadOutcome) {
-                                if (--*outstanding == 0) {
-                                    done();
-                                }
-                            });
+        m_myapp.http.download({.url = articleWebUrl(m_myapp, m_article, file)},
+                              m_folder + u'/' + storedAs, &m_myapp.lifetime,
+                              [self = shared_from_this()](DownloadOutcome) { self->ended(); });
     }
-}
+
+    void ended()
+    {
+        if (++m_ended == m_files.size()) {
+            m_done();
+        } else if (m_next < m_files.size()) {
+            fetchNext();
+        }
+    }
+
+    MyApp& m_myapp;
+    QString m_article;
+    QString m_folder;
+    QStringList m_files;
+    std::function<void()> m_done;
+    qsizetype m_next = 0;
+    qsizetype m_ended = 0;
+};
 
 } // namespace
 
@@ -66,7 +105,9 @@ void syncArticleMedia(MyApp& myapp, const QString& article, QObject* owner,
                 return;
             }
             const QStringList outdated = outdatedFiles(takeManifest(manifest), folder);
-            fetchFiles(myapp, article, folder, QStringList{kThumbnailFile} + outdated, report);
+            std::make_shared<MediaFetch>(myapp, article, folder,
+                                         QStringList{kThumbnailFile} + outdated, report)
+                ->start();
         });
 }
 

@@ -112,6 +112,9 @@ inline constexpr auto kSettingKeys = std::to_array<SettingKey>({
     {"maxExtractedMB", &Settings::maxExtractedMB},
     {"maxSqlLinesMB", &Settings::maxSqlLinesMB},
     {"maxWebFileMB", &Settings::maxWebFileMB},
+    {"SqlLinesRunTimeout", &Settings::SqlLinesRunTimeout},
+    {"maxSqlLinesMemoryMB", &Settings::maxSqlLinesMemoryMB},
+    {"maxSqlLinesDiskMB", &Settings::maxSqlLinesDiskMB},
 });
 
 } // namespace vendora

@@ -129,6 +129,10 @@ struct Settings {
     int maxExtractedMB = 4096;   ///< what the entries of one archive make together
     int maxSqlLinesMB = 256;     ///< the SQL-lines file
     int maxWebFileMB = 512;      ///< each picture, video or document from the web server
+    // The same for running the SQL-lines file, wherever it came from.
+    int SqlLinesRunTimeout = 60;   ///< seconds that running it may take
+    int maxSqlLinesMemoryMB = 128; ///< what SQLite's memory may grow by meanwhile
+    int maxSqlLinesDiskMB = 1024;  ///< what the database may grow by
 
     // A few behaviours belong to one wholesaler.
     bool isValdoriaFogones() const { return nomEmpresa == u"Valdoria Fogones"; }

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/literals.h"
+#include "platform/sql/run_bounds.h"
 
 #include <QScopeGuard>
 
@@ -355,6 +356,7 @@ void configureSqlite()
     // The app never asks how much memory SQLite holds; counting it takes a lock at every
     // allocation.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    countSqliteMemory();
 }
 
 Database::Database() : m_connection(std::make_unique<Connection>()) {}
@@ -429,6 +431,15 @@ SqlValue Database::value(std::string_view sql, const SqlParams& params)
     SqlValue last;
     forEach(sql, params, [&](const SqlRow& row) { last = row.value(0); });
     return last;
+}
+
+sqlite3* Database::handle()
+{
+    try {
+        return m_connection->opened().getHandle();
+    } catch (const SQLite::Exception&) {
+        return nullptr;
+    }
 }
 
 QString Database::lastError() const

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vendora {
@@ -102,6 +103,10 @@ public:
 
 private:
     friend class Transaction;
+    friend class SqlRunBounds;
+    /// The open connection, reopened when found closed; null when there is none.
+    sqlite3* handle();
+
     struct Connection;
     std::unique_ptr<Connection> m_connection;
 };

@@ -10,14 +10,21 @@ namespace vendora {
 
 namespace {
 
+/// What a picture may declare. However small it is shown, a progressive JPEG is held whole while
+/// it decodes, at about two bytes a pixel, so a file of a few megabytes could cost gigabytes.
+constexpr qint64 kMostPixels = 50'000'000;
+
 QImage decode(const QString& path, QSize box, Qt::AspectRatioMode mode)
 {
     QImageReader reader(path);
+    const QSize whole = reader.size();
+    if (whole.isEmpty() || qint64{whole.width()} * whole.height() > kMostPixels) {
+        return {};
+    }
     reader.setAutoTransform(true);
     if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)) {
         box.transpose();
     }
-    const QSize whole = reader.size();
     const QSize shown = whole.scaled(box, mode);
     if (!shown.isEmpty() && shown.width() < whole.width()) {
         reader.setScaledSize(shown);

@@ -4,8 +4,9 @@
 
 namespace vendora {
 
-/// Decodes files and resources no larger than they are shown. A file that is no image gives one
-/// clear pixel, since Qt Quick would print a warning for a null image.
+/// Decodes files and resources no larger than they are shown. A file that is no image, or that
+/// declares more pixels than a picture may have, gives one clear pixel, since Qt Quick would print
+/// a warning for a null image.
 class PictureProvider : public QQuickImageProvider {
 public:
     PictureProvider();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vendora {
+
+struct MyApp;
+
+/// The file of the data directory that remembers the SQL-lines files that passed a bound of
+/// their run, so that none of them runs again, from the archive or from the web server.
+inline constexpr QLatin1StringView kRefusedLinesFile("refusedlines.txt");
+
+/// What tells one SQL-lines file from another; empty when the file cannot be read.
+QByteArray linesDigest(const QString& path);
+
+/// Whether a file of this digest has passed a bound before.
+bool wasRefused(const MyApp& myapp, const QByteArray& digest);
+
+/// Remembers the digest, beside a few of the latest.
+void rememberRefused(const MyApp& myapp, const QByteArray& digest);
+
+} // namespace vendora

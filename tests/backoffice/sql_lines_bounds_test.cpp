@@ -1,0 +1,65 @@
+#include "back_office_fixture.h"
+#include "backoffice/sync/sql_lines.h"
+#include "platform/files/files.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace vendora {
+namespace {
+
+using testing::ElementsAre;
+
+/// The bounds of a run, as the import of the SQL-lines file applies them.
+class SqlLinesBoundsTest : public testing::Test {
+protected:
+    SqlLinesBoundsTest()
+    {
+        app.sql("CREATE TABLE t (v); INSERT INTO t VALUES (1)");
+        myapp().settings.SqlLinesRunTimeout = 1;
+        myapp().settings.maxSqlLinesMemoryMB = 16;
+        myapp().settings.maxSqlLinesDiskMB = 8;
+    }
+
+    MyApp& myapp() { return app.myapp(); }
+    QStringList rows(std::string_view query) { return rowsOf(myapp().dbConn, query); }
+
+    ImportOutcome import(const QByteArray& lines)
+    {
+        EXPECT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
+        const ImportOutcome outcome = ImportarSincro(myapp());
+        EXPECT_FALSE(QFile::exists(myapp().dataPath(kSqlLinesFile)));
+        return outcome;
+    }
+
+    TestApp app;
+};
+
+TEST_F(SqlLinesBoundsTest, AFileThatPassesABoundIsUndoneAndNotRunAgain)
+{
+    const QByteArray endless = "SELECT count(*) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL "
+                               "SELECT i+1 FROM c) SELECT i FROM c);\n";
+    const QByteArray files[] = {
+        "INSERT INTO t VALUES (2)\n" + endless,
+        "INSERT INTO t VALUES (3)\nSELECT zeroblob(999999999)\n",
+        "INSERT INTO t VALUES (4)\nINSERT INTO t SELECT zeroblob(1000000) FROM (WITH RECURSIVE "
+        "c(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM c LIMIT 100) SELECT i FROM c)\n",
+    };
+    for (const QByteArray& lines : files) {
+        SCOPED_TRACE(lines.left(25).toStdString());
+        EXPECT_EQ(import(lines), ImportOutcome::Refused);
+        EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1"));
+
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(import(lines), ImportOutcome::Refused);
+        EXPECT_LT(clock.elapsed(), 500) << "it ran again";
+        EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1"));
+    }
+
+    EXPECT_EQ(import("INSERT INTO t VALUES (5)\n"), ImportOutcome::Imported);
+    EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1", "5"));
+}
+
+} // namespace
+} // namespace vendora
