@@ -29,8 +29,8 @@ constexpr qsizetype kChunkSize = qsizetype{256} * 1024;
 /// and what they make fit in these; the others stream a chunk at a time.
 constexpr zip_uint64_t kMostPackedInMemory = zip_uint64_t{64} * 1024 * 1024;
 constexpr zip_uint64_t kMostInflatedInMemory = zip_uint64_t{128} * 1024 * 1024;
-/// A file being written is put on the disk, and its pages let go, each time this much more of it
-/// has been written, so that a large entry never holds the memory with its pages.
+/// A file larger than may inflate in memory is put on the disk, and its pages let go, each time
+/// this much more of it has been written, so that its pages never fill the memory.
 constexpr qint64 kMostUnreleased = qint64{64} * 1024 * 1024;
 /// How much may be written between two looks at the room left on the disk, which another writer
 /// may be filling too.
@@ -96,9 +96,8 @@ public:
             return m_file.errorString();
         }
         m_unreleased += size;
-        if (m_unreleased >= kMostUnreleased) {
+        if (m_releases && m_unreleased >= kMostUnreleased) {
             m_unreleased = 0;
-            m_released = true;
             return disk::release(m_file);
         }
         return std::nullopt;
@@ -113,16 +112,16 @@ public:
             return messageOf(ZIP_ER_CRC);
         }
         // Nothing takes its place before it is on the disk, so that a failed write-back shows.
-        return m_released ? disk::release(m_file) : disk::sync(m_file);
+        return m_releases ? disk::release(m_file) : disk::sync(m_file);
     }
 
 private:
     QFile& m_file;
     qint64 m_left;
     quint32 m_crc;
+    bool m_releases = false; ///< whether its pages are let go as it is written
     quint32 m_made = 0;
     qint64 m_unreleased = 0;
-    bool m_released = false;
 };
 
 /// Unpacks every file into a staging folder, and moves them into place only when all are sound.
