@@ -299,7 +299,8 @@ const HostileCase kCases[] = {
          [](Servers&, const QString& served, const QString&) {
              // A megabyte and a half that inflates to 1.5 GiB.
              writeFile(served + u'/' + kSyncArchive,
-                       zipOf(u"tramalux.sqlite"_s, QByteArray(64 * 1024, '0'), 24 * 1024));
+                       zipOf(u"tramalux.sqlite"_s, QByteArray(qsizetype{64} * 1024, '0'),
+                             qint64{24} * 1024));
          },
      .awaitedCommand = u"retr VendoraMercado/VENDORA2.zip"_s,
      .archiveStaysDue = true,

@@ -13,7 +13,7 @@ namespace vendora {
 class Listener {
 public:
     Listener();
-    Listener(const char* address, int port);
+    Listener(const char* host, int port);
     ~Listener();
     Q_DISABLE_COPY_MOVE(Listener)
 

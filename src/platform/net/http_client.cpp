@@ -180,7 +180,8 @@ void bound(QNetworkReply* reply, const std::shared_ptr<BodyWriter>& writer,
 void letGo(std::unique_ptr<QNetworkAccessManager> manager)
 {
     if (TcpSocket::isAborted()) {
-        (void)manager.release();
+        const QNetworkAccessManager* const leftToTheEnd = manager.release();
+        Q_UNUSED(leftToTheEnd)
     }
 }
 
