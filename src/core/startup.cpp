@@ -3,6 +3,7 @@
 #include "core/database/layout.h"
 #include "core/device/device_files.h"
 #include "core/myapp.h"
+#include "platform/archive/zip.h"
 #include "platform/files/files.h"
 
 #include <QDir>
@@ -71,6 +72,7 @@ void removeStaleDownloads(const MyApp& myapp)
          {u"destacados.zip"_s, u"highlights.zip"_s, u"VENDORA2.zip"_s, u"VENDORA2.txt"_s}) {
         QFile::remove(myapp.dataPath(name));
     }
+    discardUnfinishedExtractions(myapp.directoriCache);
     // Working files that can hold a password, should the app have been killed in their transfer.
     QFile::remove(myapp.dataPath(u"user.dll"_s));
     QFile::remove(myapp.platform.folders.documents + u"/token.dll"_s);

@@ -1,3 +1,4 @@
+#include "platform/archive/zip.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
 #include "platform/sql/database.h"
@@ -14,10 +15,13 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QThread>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <iostream>
+#include <limits>
 
 namespace vendora {
 namespace {
@@ -33,12 +37,19 @@ const QString kSyncArchive = u"VendoraMercado/VENDORA2.zip"_s;
 /// The run of an SQL-lines file, scaled down.
 const QByteArray kSqlRunBounds = "SqlLinesRunTimeout = 3\nmaxSqlLinesDiskMB = 64\n";
 
+/// What the folder takes on the disk, in the blocks of its files and folders.
 qint64 folderSize(const QString& folder)
 {
+    constexpr qint64 kStatBlock = 512;
     qint64 size = 0;
-    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         files.hasNext();) {
-        size += files.nextFileInfo().size();
+    for (QDirIterator entries(folder,
+                              QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(entries.next()).constData(), &info) == 0) {
+            size += static_cast<qint64>(info.st_blocks) * kStatBlock;
+        }
     }
     return size;
 }
@@ -82,6 +93,17 @@ QByteArray giantJpeg()
         bytes[at + 1] = static_cast<char>(24000 & 0xFF);
     }
     return bytes;
+}
+
+/// The zip `archive` with the declared size of its first entry changed by `delta`.
+QByteArray withDeclaredSizeChanged(QByteArray archive, int delta)
+{
+    for (const auto& [signature, offset] : {std::pair{"PK\x03\x04", 22}, {"PK\x01\x02", 24}}) {
+        const qsizetype at = archive.indexOf(signature) + offset;
+        auto* field = reinterpret_cast<uchar*>(archive.data() + at);
+        qToLittleEndian<quint32>(qFromLittleEndian<quint32>(field) + delta, field);
+    }
+    return archive;
 }
 
 /// A deflated zip holding one entry, `name`, of `content` repeated `times`.
@@ -136,6 +158,7 @@ struct HostileCase {
     qint64 mostDiskGrowth;         ///< over the prepared home, at any moment
     bool terminatesMidway = false; ///< SIGTERM while the transfer goes on
     int ftpTimeout = 2;            ///< seconds
+    int limitMB = kScaledLimit;    ///< of what the servers send and the archives make
     QByteArray moreConfig;
     bool archiveInstalled = false; ///< whether the sync archive must no longer be due afterwards
     std::chrono::milliseconds settle{300}; ///< how long the app stays up after `awaited`
@@ -380,6 +403,67 @@ const HostileCase kCases[] = {
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte,
      .settle = 3s},
+    {.name = "ThousandsOfOneByteFiles",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             // Only the pictures of the categories are due: 60,000 bytes, in as many blocks.
+             writeFile(served + u"/VendoraMercado/fileinfo.dll"_s, "0\n9999999999\n0\n0\n0\n");
+             QProcess python;
+             python.start(u"python3"_s, {u"-c"_s,
+                                         u"import sys,zipfile\n"
+                                         "with zipfile.ZipFile(sys.argv[1],'w') as z:\n"
+                                         " for i in range(60000): z.writestr(f'{i}.jpg','x')"_s,
+                                         served + u"/VendoraMercado/categorias.zip"_s});
+             python.waitForFinished();
+         },
+     .awaited = "Cannot extract",
+     .archiveStaysDue = true,
+     .mostTime = 15s,
+     // The archive itself takes 6 MB; its files, 240 MB if let.
+     .mostDiskGrowth = 8 * kMegabyte},
+    {.name = "SyncDatabaseDeclaredLonger",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             writeFile(served + u'/' + kSyncArchive,
+                       withDeclaredSizeChanged(
+                           zipOf(u"tramalux.sqlite"_s, QByteArray(100, 'q'), 1000), 1));
+         },
+     .awaited = "Cannot extract",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "SigtermDuringALargeExtraction",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             // A megabyte and a half that inflates to 1.5 GiB.
+             writeFile(served + u'/' + kSyncArchive,
+                       zipOf(u"tramalux.sqlite"_s, QByteArray(qsizetype{64} * 1024, '0'),
+                             qint64{24} * 1024));
+         },
+     .awaitedCommand = u"retr VendoraMercado/VENDORA2.zip"_s,
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 2048 * kMegabyte,
+     .terminatesMidway = true,
+     .limitMB = 4096},
+    {.name = "SigtermDuringEndlessHeaders",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.flood(kSqlLinesPath, "HTTP/1.1 200 OK\r\n",
+                                "X-Filler: " + QByteArray(1000, 'a') + "\r\n");
+         },
+     .awaited = "Fetching the SQL-lines file from the web server",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .terminatesMidway = true},
+    {.name = "PassiveReplyNamingAnotherHost",
+     .misbehave = [](Servers& servers, const QString&,
+                     const QString&) { servers.ftp.advertisePassiveAddress("127.0.0.2"); },
+     .awaited = "Fetching the SQL-lines file from the web server",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
 };
 
 /// Each case starts the real app on a home that has synced once, with the servers' bounds scaled
@@ -419,7 +503,7 @@ protected:
         const QString bounds = u"FtpTimeout = %2\nSqlLinesTimeout = 2\nmaxSyncArchiveMB = %1\n"
                                "maxExtractedMB = %1\nmaxSqlLinesMB = %1\nmaxWebFileMB = %1\n"_s;
         writeFile(path, servers.config() + given.moreConfig +
-                            bounds.arg(kScaledLimit).arg(given.ftpTimeout).toUtf8());
+                            bounds.arg(given.limitMB).arg(given.ftpTimeout).toUtf8());
         return path;
     }
 
@@ -465,6 +549,11 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
         {u"--home"_s, homeCopy, u"--config"_s, writeConfig(servers, folder.path(), given)});
 
     qint64 mostDisk = 0;
+    qint64 leastLeft = std::numeric_limits<qint64>::max();
+    const auto measureDisk = [&] {
+        mostDisk = std::max(mostDisk, folderSize(homeCopy) - homeSize);
+        leastLeft = std::min(leastLeft, QStorageInfo(homeCopy).bytesAvailable());
+    };
     const auto awaited = [&] {
         if (!given.awaitedCommand.isEmpty()) {
             return std::ranges::any_of(servers.ftp.commands(), [&](const QString& command) {
@@ -474,11 +563,9 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
         return app.output().contains(given.awaited);
     };
     const qint64 freeBefore = freeDisk(homeCopy);
-    qint64 leastFree = freeBefore;
     bool arrived = false;
     while (!(arrived = awaited()) && clock.elapsed() < 30'000) {
-        mostDisk = std::max(mostDisk, folderSize(homeCopy) - homeSize);
-        leastFree = std::min(leastFree, freeDisk(homeCopy));
+        measureDisk();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
@@ -492,7 +579,7 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
     }
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
     const qint64 memory = peakMemory(app.processId());
-    mostDisk = std::max(mostDisk, folderSize(homeCopy) - homeSize);
+    measureDisk();
 
     QElapsedTimer ending;
     ending.start();
@@ -500,14 +587,30 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
     EXPECT_EQ(app.waitForExit(), 0) << app.output().toStdString();
     const qint64 endingMs = ending.elapsed();
 
+    if (given.terminatesMidway) {
+        // Nothing unfinished stays for a start without servers either.
+        const QString offline = folder.filePath(u"offline.toml"_s);
+        writeFile(offline,
+                  u"FtpHost = \"localhost\"\nFtpPort = %1\nURL = \"http://127.0.0.1:%1/\"\n"
+                  "urlCheckInternet = \"http://127.0.0.1:%1/\"\nHostKvController = \"\"\n"_s
+                      .arg(unusedPort())
+                      .toUtf8());
+        AppProcess restarted({u"--home"_s, homeCopy, u"--config"_s, offline});
+        EXPECT_TRUE(restarted.waitForOutput("canvisDB")) << restarted.output().toStdString();
+        restarted.terminate();
+        EXPECT_EQ(restarted.waitForExit(), 0);
+    }
+
     std::cout << given.name << ": " << seconds << " s, peak memory " << memory / kMegabyte
               << " MB, disk at most " << mostDisk / 1024 << " KB over the home, at least "
-              << leastFree / kMegabyte << " MB of " << freeBefore / kMegabyte
+              << leastLeft / kMegabyte << " MB of " << freeBefore / kMegabyte
               << " MB left free, ended in " << endingMs << " ms\n";
     EXPECT_LT(seconds, static_cast<double>(given.mostTime.count()));
     EXPECT_LT(memory, 400 * kMegabyte);
     EXPECT_LT(mostDisk, given.mostDiskGrowth);
     EXPECT_LT(endingMs, 1000);
+    EXPECT_GE(leastLeft, kFreeSpaceReserve);
+    EXPECT_EQ(servers.ftp.misdirectedConnections(), 0);
     EXPECT_LT(folderSize(homeCopy) - homeSize, 256 * 1024) << "something hostile stayed";
     EXPECT_EQ(articles(homeCopy), s_articles);
     if (given.archiveStaysDue) {

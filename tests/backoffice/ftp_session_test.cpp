@@ -218,13 +218,15 @@ TEST_F(FtpSessionTest, ADoomedTransferNeverContactsTheServer)
     EXPECT_EQ(server.sessions(), 0);
 }
 
-TEST(FtpPassiveTest, FindsTheAddressAndReplacesOneBehindARouter)
+TEST(FtpPassiveTest, TakesThePortAndKeepsTheControlHost)
 {
     const std::vector<std::pair<QString, std::optional<ftp2::Endpoint>>> cases{
-        {"227 Entering (10,0,0,5,4,1).", ftp2::Endpoint{"10.0.0.5", 1025}},
+        {"227 Entering (10,0,0,5,4,1).", ftp2::Endpoint{"host", 1025}},
         {"227 Entering (192,168,1,20,195,80)", ftp2::Endpoint{"host", 50000}},
         {"227 Mode 2: =10.192.168.4 0 21", ftp2::Endpoint{"host", 21}},
-        {"227 10,0,0,5,4,1", ftp2::Endpoint{"10.0.0.5", 1025}},
+        {"227 10,0,0,5,4,1", ftp2::Endpoint{"host", 1025}},
+        {"227 (0,0,0,0,4,1)", ftp2::Endpoint{"host", 1025}},
+        {"227 (1,1,1,1,0,25)", ftp2::Endpoint{"host", 25}},
         {"227 (10,0,0,5,4)", std::nullopt},
         {"227 (10,0,0,5,256,1)", std::nullopt},
         {"227 (10,0,0,5,4,99999999999999999999)", std::nullopt},
@@ -232,6 +234,19 @@ TEST(FtpPassiveTest, FindsTheAddressAndReplacesOneBehindARouter)
     for (const auto& [reply, endpoint] : cases) {
         EXPECT_EQ(ftp2::passiveEndpoint(reply, "host"), endpoint) << reply.toStdString();
     }
+}
+
+TEST_F(FtpSessionTest, TheDataGoesToTheControlHostWhateverThePassiveReplyNames)
+{
+    for (const QByteArray address : {"127.0.0.2", "0.0.0.0"}) {
+        SCOPED_TRACE(address.constData());
+        server.advertisePassiveAddress(address);
+        EXPECT_TRUE(download());
+        EXPECT_EQ(readFile(local), kContent);
+        EXPECT_TRUE(upload());
+        EXPECT_EQ(readFile(folder.filePath("uploaded")), kContent);
+    }
+    EXPECT_EQ(server.misdirectedConnections(), 0);
 }
 
 class FtpTlsTest : public testing::Test {

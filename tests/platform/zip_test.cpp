@@ -1,4 +1,5 @@
 #include "platform/archive/zip.h"
+#include "platform/files/disk.h"
 #include "platform/files/files.h"
 
 #include <QDirIterator>
@@ -22,15 +23,17 @@ with zipfile.ZipFile(sys.argv[1], "w") as archive:
         archive.writestr(entry, ".." if link else "new")
 )";
 
-/// Deflates one entry "big", of varied text in many blocks, which it also writes beside the archive
-/// as "plain"; then damages the archive as the second argument says.
+/// Packs one entry "big" of varied text in many blocks, of the size and in the way that the third
+/// and fourth arguments give, which it also writes beside the archive as "plain"; then damages the
+/// archive as the second argument says.
 constexpr auto kDeflateProgram = R"(
 import os, random, struct, sys, zipfile
-path, damage = sys.argv[1], sys.argv[2]
+path, damage, size, method = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 pick = random.Random(7).choice
-data = bytes(pick(b"abcdefgh \n") for _ in range(300000))
+data = bytes(pick(b"abcdefgh \n") for _ in range(size))
 open(os.path.join(os.path.dirname(path), "plain"), "wb").write(data)
-with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+packing = zipfile.ZIP_DEFLATED if method == "deflated" else zipfile.ZIP_STORED
+with zipfile.ZipFile(path, "w", packing) as archive:
     archive.writestr("big", data)
 raw = bytearray(open(path, "rb").read())
 def change(local, central, delta):
@@ -57,9 +60,23 @@ protected:
         ASSERT_EQ(QProcess::execute("python3", QStringList{"-c", kZipProgram, archive} + names), 0);
     }
 
-    void packDeflated(const QString& damage) const
+    void packBig(const QString& damage, int size, const QString& method) const
     {
-        ASSERT_EQ(QProcess::execute("python3", {"-c", kDeflateProgram, archive, damage}), 0);
+        ASSERT_EQ(QProcess::execute("python3", {"-c", kDeflateProgram, archive, damage,
+                                                QString::number(size), method}),
+                  0);
+    }
+
+    /// Packs `count` files of one byte each, "0" to "<count - 1>".
+    void packTiny(int count) const
+    {
+        constexpr auto kProgram = R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as archive:
+    for number in range(int(sys.argv[2])): archive.writestr(str(number), "x")
+)";
+        ASSERT_EQ(QProcess::execute("python3", {"-c", kProgram, archive, QString::number(count)}),
+                  0);
     }
 
     Extraction extract(EntryFilter accepts = {},
@@ -145,26 +162,104 @@ TEST_F(ZipTest, ADamagedArchiveChangesNothing)
     }
 }
 
-TEST_F(ZipTest, ADeflatedEntryInflatesWholeAndIsHeldToItsSizeAndChecksum)
+TEST_F(ZipTest, AnEntryIsHeldToItsSizeAndChecksumWhicheverWayItUnpacks)
 {
-    packDeflated("none");
-    EXPECT_TRUE(extract().ok());
-    EXPECT_EQ(readFile(folder + "/big"), readFile(root.filePath("plain")));
+    const std::vector<std::pair<int, QString>> ways{
+        {300'000, "deflated"}, // inflates whole
+        {100'000, "deflated"}, // streams: no more than a chunk
+        {300'000, "stored"},
+    };
+    for (const auto& [size, method] : ways) {
+        SCOPED_TRACE((QString::number(size) + u' ' + method).toStdString());
+        packBig("none", size, method);
+        EXPECT_TRUE(extract().ok());
+        EXPECT_EQ(readFile(folder + "/big"), readFile(root.filePath("plain")));
 
-    QFile::remove(folder + "/big");
-    for (const char* damage : {"checksum", "shorter", "longer", "data"}) {
-        SCOPED_TRACE(damage);
-        packDeflated(damage);
-        expectRefusedWithoutATrace();
+        QFile::remove(folder + "/big");
+        for (const char* damage : {"checksum", "shorter", "longer", "data"}) {
+            SCOPED_TRACE(damage);
+            packBig(damage, size, method);
+            expectRefusedWithoutATrace();
+        }
     }
+}
+
+TEST_F(ZipTest, TheLimitCountsTheBlocksThatTheFilesTake)
+{
+    const qint64 unit = disk::allocationUnit(folder);
+    const qint64 oneByte = disk::footprint(1, unit);
+    ASSERT_GE(oneByte, 4096);
+
+    // A thousand bytes, which take four megabytes and more.
+    packTiny(1000);
+    expectRefusedWithoutATrace(1000 * oneByte - 1);
+    EXPECT_TRUE(extract({}, 1000 * oneByte).ok());
+    EXPECT_EQ(readFile(folder + "/999"), "x");
 }
 
 TEST_F(ZipTest, EntriesThatWouldPassTheLimitFailTheWholeArchive)
 {
     pack({"kept", "fresh", "last"}); // three bytes each
-    expectRefusedWithoutATrace(8);
+    const qint64 each = disk::footprint(3, disk::allocationUnit(folder));
+    expectRefusedWithoutATrace(3 * each - 1);
 
-    EXPECT_TRUE(extract({}, 9).ok());
+    EXPECT_TRUE(extract({}, 3 * each).ok());
+}
+
+/// The peak of this process's resident memory since the last `resetPeakMemory`, in bytes.
+qint64 peakMemory()
+{
+    const QByteArray status = readFile("/proc/self/status").value_or(QByteArray());
+    const qsizetype at = status.indexOf("VmHWM:");
+    return at < 0 ? 0 : status.mid(at + 6).trimmed().split(' ').value(0).toLongLong() * 1024;
+}
+
+void resetPeakMemory()
+{
+    writeFile("/proc/self/clear_refs", "5");
+}
+
+TEST_F(ZipTest, ALargeEntryUnpacksInBoundedMemory)
+{
+    constexpr qint64 kMegabyte = qint64{1} << 20;
+    constexpr auto kProgram = R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as archive:
+    with archive.open("zeros", "w", force_zip64=True) as entry:
+        for _ in range(int(sys.argv[2])): entry.write(bytes(1 << 20))
+)";
+    for (const int megabytes : {100, 400}) { // inflates whole in memory; streams
+        SCOPED_TRACE(megabytes);
+        ASSERT_EQ(
+            QProcess::execute("python3", {"-c", kProgram, archive, QString::number(megabytes)}), 0);
+        resetPeakMemory();
+        const qint64 before = peakMemory();
+
+        ASSERT_TRUE(extract().ok());
+
+        EXPECT_LT(peakMemory() - before, 160 * kMegabyte);
+        EXPECT_EQ(QFileInfo(folder + "/zeros").size(), megabytes * kMegabyte);
+        QFile::remove(folder + "/zeros");
+    }
+}
+
+TEST_F(ZipTest, WhatAKilledExtractionLeftIsDiscarded)
+{
+    const QStringList unfinished{"/.VENDORA2.zip.part/tramalux.sqlite",
+                                 "/categorias/.categorias.zip.part/a/1.jpg"};
+    const QStringList kept{"/.hidden/file", "/categorias/1.jpg", "/part/file.part"};
+    for (const QString& path : unfinished + kept) {
+        QDir().mkpath(QFileInfo(folder + path).path());
+        writeFile(folder + path, "x");
+    }
+
+    discardUnfinishedExtractions(folder);
+
+    EXPECT_FALSE(QFileInfo::exists(folder + "/.VENDORA2.zip.part"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/categorias/.categorias.zip.part"));
+    for (const QString& path : kept) {
+        EXPECT_TRUE(QFileInfo::exists(folder + path)) << path.toStdString();
+    }
 }
 
 TEST_F(ZipTest, AnOwnerThatHasGoneIsNotCalled)

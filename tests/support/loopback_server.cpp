@@ -1,6 +1,8 @@
 #include "support/loopback_server.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,9 +17,16 @@ constexpr int kHandshakeTimeoutMs = 10'000;
 
 } // namespace
 
-Listener::Listener() : m_descriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+Listener::Listener() : Listener("127.0.0.1", 0) {}
+
+Listener::Listener(const char* host, int port)
+    : m_descriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
-    const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    if (::inet_pton(AF_INET, host, &address.sin_addr) != 1 ||
+        (ntohl(address.sin_addr.s_addr) >> 24U) != 127U) {
+        qFatal("Tests listen on loopback only");
+    }
     if (::bind(m_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(m_descriptor, SOMAXCONN) != 0) {
         qFatal("Cannot listen on loopback");
@@ -46,6 +55,12 @@ int Listener::accept() const
 void Listener::interrupt() const
 {
     ::shutdown(m_descriptor, SHUT_RDWR);
+}
+
+bool Listener::hasWaiting() const
+{
+    pollfd waiting{.fd = m_descriptor, .events = POLLIN};
+    return ::poll(&waiting, 1, 0) == 1;
 }
 
 int unusedPort()

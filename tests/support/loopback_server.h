@@ -8,10 +8,12 @@
 
 namespace vendora {
 
-/// Listens on a free port of 127.0.0.1 without an event loop.
+/// Listens on a free port of 127.0.0.1, or on the given loopback address and port, without an
+/// event loop.
 class Listener {
 public:
     Listener();
+    Listener(const char* host, int port);
     ~Listener();
     Q_DISABLE_COPY_MOVE(Listener)
 
@@ -20,6 +22,8 @@ public:
     int accept() const;
     /// May be called from any thread.
     void interrupt() const;
+    /// Whether a connection is waiting to be accepted.
+    bool hasWaiting() const;
 
 private:
     int m_descriptor;

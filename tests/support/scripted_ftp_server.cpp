@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 namespace vendora {
@@ -66,8 +67,13 @@ private:
         }
         if (word == u"pasv") {
             const int port = m_passive.port();
-            return say(FtpStep::Pasv, "227 Passive (127,0,0,1," + QByteArray::number(port / 256) +
-                                          ',' + QByteArray::number(port % 256) + ')');
+            const QByteArray address = passiveAddress();
+            if (address != "127.0.0.1" && address != "0.0.0.0") {
+                m_decoy.emplace(address.constData(), port);
+            }
+            return say(FtpStep::Pasv, "227 Passive (" + QByteArray(address).replace('.', ',') +
+                                          ',' + QByteArray::number(port / 256) + ',' +
+                                          QByteArray::number(port % 256) + ')');
         }
         if (word == u"retr" || word == u"stor" || word == u"appe") {
             return transfer(word, m_server.m_folder + u'/' + argument);
@@ -112,9 +118,33 @@ private:
                say(FtpStep::Completion, "226 Complete");
     }
 
+    QByteArray passiveAddress() const
+    {
+        const std::scoped_lock lock(m_server.m_mutex);
+        return m_server.m_passiveAddress;
+    }
+
+    /// The data connection, unless the client went to the advertised address instead.
+    std::optional<int> acceptData()
+    {
+        while (m_decoy && !m_passive.hasWaiting()) {
+            if (m_decoy->hasWaiting() || m_control.stopping()) {
+                const std::scoped_lock lock(m_server.m_mutex);
+                m_server.m_misdirected += m_decoy->hasWaiting() ? 1 : 0;
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return m_passive.accept();
+    }
+
     bool sendFile(QFile& file)
     {
-        Peer data(m_passive.accept(), m_control.stopping());
+        const std::optional<int> descriptor = acceptData();
+        if (!descriptor) {
+            return false;
+        }
+        Peer data(*descriptor, m_control.stopping());
         data.send(file.read(file.size() / 2));
         if (!say(FtpStep::Data, {}, &data)) {
             return false;
@@ -125,7 +155,11 @@ private:
 
     bool receiveFile(QFile& file)
     {
-        Peer data(m_passive.accept(), m_control.stopping());
+        const std::optional<int> descriptor = acceptData();
+        if (!descriptor) {
+            return false;
+        }
+        Peer data(*descriptor, m_control.stopping());
         const QByteArray start = data.receive();
         file.write(start.first(start.size() / 2));
         if (!say(FtpStep::Data, {}, &data)) {
@@ -179,6 +213,7 @@ private:
     QString m_path;    ///< of the transfer under way
     QString m_renamed; ///< what "rnfr" named
     Listener m_passive;
+    std::optional<Listener> m_decoy; ///< at the advertised address, when it is another
 };
 
 ScriptedFtpServer::ScriptedFtpServer(QString folder, const TestCertificate* certificate)
@@ -199,6 +234,18 @@ void ScriptedFtpServer::setQuirks(std::vector<FtpQuirk> quirks)
 {
     const std::scoped_lock lock(m_mutex);
     m_quirks = std::move(quirks);
+}
+
+void ScriptedFtpServer::advertisePassiveAddress(const QByteArray& address)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_passiveAddress = address;
+}
+
+int ScriptedFtpServer::misdirectedConnections() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_misdirected;
 }
 
 QStringList ScriptedFtpServer::commands() const

@@ -72,6 +72,12 @@ public:
     /// Replaces the quirks of the sessions to come.
     void setQuirks(std::vector<FtpQuirk> quirks);
 
+    /// Names `address`, a dotted loopback address other than 127.0.0.1, in its passive replies,
+    /// and listens there too on the port that they name, to catch a client that goes there.
+    void advertisePassiveAddress(const QByteArray& address);
+    /// How many data connections came to the advertised address instead of to the server's.
+    int misdirectedConnections() const;
+
     /// Every command line received so far.
     QStringList commands() const;
     int sessions() const;
@@ -85,6 +91,8 @@ private:
     std::vector<FtpQuirk> m_quirks;
     QStringList m_commands;
     int m_sessions = 0;
+    QByteArray m_passiveAddress = "127.0.0.1";
+    int m_misdirected = 0;
     LoopbackServer m_server;
 };
 

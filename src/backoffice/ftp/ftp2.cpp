@@ -32,13 +32,13 @@ void logIn(tp2::Control& control, const FtpServer& server)
     }
 }
 
-void connectData(tp2::Control& control, const FtpServer& server, TcpSocket& data)
+void connectData(tp2::Control& control, TcpSocket& data)
 {
     control.command(u"type"_s, u"I"_s);
     control.check({"200"});
     control.command(u"pasv"_s);
     const QString reply = control.check({"2xx"}).text;
-    const auto endpoint = passiveEndpoint(reply, server.host);
+    const auto endpoint = passiveEndpoint(reply, control.peerAddress());
     if (!endpoint) {
         throw Failure{reply};
     }
@@ -106,7 +106,7 @@ TransferResult runSession(const FtpServer& server, const QString& command,
         logIn(control, server);
 
         TcpSocket data(server.timeout);
-        connectData(control, server, data);
+        connectData(control, data);
         data.requireProgress(kLeastProgress);
         control.command(command, remoteFile);
         const bool completionFollows = control.check({"1xx", "2xx"}).isPreliminary();
@@ -151,7 +151,7 @@ TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice
                       [&](TcpSocket& data) { return receiveAll(data, sink, limit); });
 }
 
-std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& serverHost)
+std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& controlHost)
 {
     // Never from the very start: the reply's own code is not one of the numbers.
     static const QRegularExpression sixNumbers(
@@ -163,13 +163,13 @@ std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& ser
     if (numbers.isEmpty() || !std::ranges::all_of(numbers, isByte)) {
         return std::nullopt;
     }
-    Endpoint endpoint{.host = numbers.first(4).join(u'.'),
-                      .port = numbers[4].toInt() * kByteValues + numbers[5].toInt()};
-    if (endpoint.host.contains(u"192.168")) {
+    if (numbers.first(4).join(u'.').contains(u"192.168")) {
         qCInfo(console) << "Dirección ip no enrutable";
-        endpoint.host = serverHost;
     }
-    return endpoint;
+    // Whatever address the reply names, so that a server cannot send the data, an upload of
+    // statistics included, to another host or to another service.
+    return Endpoint{.host = controlHost,
+                    .port = numbers[4].toInt() * kByteValues + numbers[5].toInt()};
 }
 
 } // namespace vendora::ftp2

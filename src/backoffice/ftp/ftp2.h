@@ -31,8 +31,8 @@ struct Endpoint {
     bool operator==(const Endpoint&) const = default;
 };
 
-/// Where the reply to "pasv" asks for the data connection. A server that gives away its address
-/// behind a router, one that holds "192.168", is reached as `serverHost`.
-std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& serverHost);
+/// Where the data connection goes after the reply to "pasv": to the port that the reply names, on
+/// `controlHost`, the host of the control connection, whatever address the reply names.
+std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& controlHost);
 
 } // namespace vendora::ftp2

@@ -35,6 +35,9 @@ public:
     /// Reads one reply, which must have one of the `expected` codes: "331", or a class as "2xx".
     Reply check(std::initializer_list<QByteArrayView> expected);
 
+    /// The address of the server at the other end, where the data connection goes too.
+    QString peerAddress() const { return m_socket.peerAddress(); }
+
     /// Starts TLS on a data connection, resuming this connection's session as servers demand.
     void protect(TcpSocket& data);
 

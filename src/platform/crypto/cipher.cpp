@@ -1,6 +1,7 @@
 #include "platform/crypto/cipher.h"
 
 #include "platform/files/files.h"
+#include "platform/net/tcp_socket.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -47,6 +48,10 @@ bool decryptRest(EVP_CIPHER_CTX* cipher, QIODevice& source, QIODevice& target)
     auto* const out = reinterpret_cast<unsigned char*>(plain.data());
     int size = 0;
     while (!source.atEnd()) {
+        // A large archive takes seconds, which the app's end does not wait for.
+        if (TcpSocket::isAborted()) {
+            return false;
+        }
         const QByteArray chunk = source.read(kChunkSize);
         const int chunkSize = static_cast<int>(chunk.size());
         if (chunkSize == 0 ||

@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -189,14 +190,26 @@ void bound(QNetworkReply* reply, const std::shared_ptr<BodyWriter>& writer,
     });
 }
 
+/// Qt's HTTP thread reads the head of an answer a byte at a time for as long as bytes keep coming,
+/// deaf to an abort meanwhile, and destroying its manager waits five seconds for it. When the app
+/// ends, the manager is left to the end of the process instead.
+void letGo(std::unique_ptr<QNetworkAccessManager> manager)
+{
+    if (TcpSocket::isAborted()) {
+        const QNetworkAccessManager* const leftToTheEnd = manager.release();
+        Q_UNUSED(leftToTheEnd)
+    }
+}
+
 /// Runs an event loop until the head of an answer has come, or the request has failed.
 bool awaitAnswer(QNetworkRequest request)
 {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     QEventLoop loop;
-    QNetworkAccessManager manager;
-    const QNetworkReply* reply = manager.get(request);
+    auto manager = std::make_unique<QNetworkAccessManager>();
+    const auto end = qScopeGuard([&] { letGo(std::move(manager)); });
+    const QNetworkReply* reply = manager->get(request);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // The time-out bounds the whole wait, and the app's end cuts it short.
@@ -234,7 +247,10 @@ HttpClient::HttpClient(QString trustedRoots, qint64 maxBytes)
 {
 }
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient()
+{
+    letGo(std::move(m_private->lazyManager));
+}
 
 void HttpClient::download(const HttpRequest& request, const QString& path, QObject* owner,
                           Finished finished, Progress progress)

@@ -42,6 +42,9 @@ public:
     [[nodiscard]] bool wrap(const TlsOptions& options);
     /// Starts TLS. Whatever has arrived in the clear and is still unread is thrown away.
     [[nodiscard]] bool handshake();
+    /// The address of the peer, once connected.
+    QString peerAddress() const { return m_socket.peerAddress().toString(); }
+
     /// What another connection needs to resume this one's TLS session.
     QByteArray tlsSession() const;
 
