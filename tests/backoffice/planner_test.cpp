@@ -225,6 +225,7 @@ TEST_F(PlannerTest, DownloadedLinesCanNeitherShadowNorLockTheCart)
 
 TEST_F(PlannerTest, AnSqlLinesFilePastABoundIsNeitherFetchedNorRunAgain)
 {
+    logIn(sample::kPlain.code);
     myapp().settings.SqlLinesRunTimeout = 1;
     const QString database = app.device.home.filePath(u"sync.sqlite"_s);
     ASSERT_TRUE(myapp().dbConn.execute("VACUUM INTO ?", {database}));
@@ -233,6 +234,7 @@ TEST_F(PlannerTest, AnSqlLinesFilePastABoundIsNeitherFetchedNorRunAgain)
                                 QByteArray(kVoucherLine) +
                                     "SELECT count(*) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION "
                                     "ALL SELECT i+1 FROM c) SELECT i FROM c)\r\n"}});
+    forgetStamp(myapp(), kSyncArchive);
     setAwaitingCustomerData(myapp(), true);
 
     runPlanner();

@@ -1,7 +1,9 @@
 #include "back_office_fixture.h"
+#include "backoffice/sync/archives.h"
 #include "backoffice/sync/sql_lines.h"
 #include "platform/files/files.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -16,6 +18,7 @@ protected:
     SqlLinesBoundsTest()
     {
         app.sql("CREATE TABLE t (v); INSERT INTO t VALUES (1)");
+        QDir().mkpath(syncInbox(myapp()));
         myapp().settings.SqlLinesRunTimeout = 1;
         myapp().settings.maxSqlLinesMemoryMB = 16;
         myapp().settings.maxSqlLinesDiskMB = 8;
@@ -26,9 +29,9 @@ protected:
 
     ImportOutcome import(const QByteArray& lines)
     {
-        EXPECT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
+        EXPECT_TRUE(writeFile(inboxPath(myapp(), kSqlLinesFile), lines));
         const ImportOutcome outcome = ImportarSincro(myapp());
-        EXPECT_FALSE(QFile::exists(myapp().dataPath(kSqlLinesFile)));
+        EXPECT_FALSE(QFile::exists(inboxPath(myapp(), kSqlLinesFile)));
         return outcome;
     }
 

@@ -131,8 +131,9 @@ const BoundCase kBoundCases[] = {
      SqlRunEnd::TookTooMuchMemory},
     {"EndlessDistinct", {endless("SELECT count(DISTINCT i) FROM c")}, SqlRunEnd::TookTooMuchMemory},
     {"EndlessSort", {endless("SELECT i FROM c ORDER BY random()")}, SqlRunEnd::TookTooMuchMemory},
-    {"ATemporaryTableWithoutEnd",
-     {"CREATE TEMP TABLE m (v)", endless("INSERT INTO m SELECT i FROM c")},
+    {"AMaterializedTableWithoutEnd",
+     {"WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c), "
+      "m AS MATERIALIZED (SELECT i FROM c) SELECT count(*) FROM m"},
      SqlRunEnd::TookTooMuchMemory},
     {"AStatementTooLongToParse", {valuesOf(500'000)}, SqlRunEnd::TookTooMuchMemory},
     {"EndlessInsert", {endless("INSERT INTO t SELECT i FROM c")}, SqlRunEnd::TookTooMuchDisk},
