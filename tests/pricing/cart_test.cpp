@@ -23,7 +23,8 @@ TEST_F(CartTest, EveryDiscountAndTaxComesOutToTheCent)
     EXPECT_THAT((QStringList{header().base, header().total_descPP, header().total_descCIAL,
                              header().Importe_Impost1, header().Importe_Impost2}),
                 testing::ElementsAre("25.65", "0.51", "0.75", "5.12", "1.27"));
-    EXPECT_EQ(totalsPanel(myapp()), (TotalsPanel{"25.64", "1.26", "24.38", "6.39", "30.77"}));
+    // The line shows 25.65, and so does the subtotal that it adds up to.
+    EXPECT_EQ(totalsPanel(myapp()), (TotalsPanel{"25.65", "1.27", "24.38", "6.39", "30.77"}));
 
     EXPECT_DOUBLE_EQ(shownUnitPrice(myapp(), line), 8.55);
     EXPECT_DOUBLE_EQ(shownAmount(myapp(), line), 25.65);

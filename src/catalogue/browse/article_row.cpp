@@ -77,7 +77,7 @@ void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     row.price = euros(prices.price);
     row.quantity = plainNumber(quantity);
     if (const double discount = roundedDiscount(myapp, prices.discount); discount > 0) {
-        row.discount = u"(%1%)"_s.arg(fixedNumber(discount, 0));
+        row.discount = discountText(discount, DiscountForm::Row);
         row.gross = plainEuros(prices.gross);
     }
 }
@@ -90,9 +90,9 @@ void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     // In cents, as the cart shows it, though written as a plain number.
     const double cents =
         parseNumber(FormatNumber(myapp, NumberKind::Total, prices.price)).value_or(0);
-    row.price = plainEuros(cents) + u" / "_s + article.traits->descripcion;
+    row.price = eurosPer(cents, article.traits->descripcion, true);
     if (prices.discount > 0) {
-        row.discount = u"(%1%)"_s.arg(fixedNumber(prices.discount, 0));
+        row.discount = discountText(prices.discount, DiscountForm::Row);
     }
 }
 
@@ -110,11 +110,11 @@ void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg
         myapp, line ? std::optional(*line)
                     : previewLine(myapp, row.code, quantityStep(article.cant_defecto), unit));
     row.amount = euros(line ? shownAmount(myapp, *line) : 0);
-    row.price = euros(prices.price) + u" / "_s + unitText;
+    row.price = eurosPer(prices.price, unitText);
 
     const double discount = line ? prices.discount : roundedDiscount(myapp, prices.discount);
     if (discount > 0) {
-        row.discount = u"( %1 % )"_s.arg(fixedNumber(discount, 0));
+        row.discount = discountText(discount, DiscountForm::Line);
         row.gross = plainEuros(prices.gross);
     }
 }

@@ -73,7 +73,7 @@ void addPrices(MyApp& myapp, ProductSheet& sheet, const QString& article,
     }
     const auto line = lineOfAnAdd(myapp, article, stored, idlinea);
     if (line && line->Tpc_DtoCliProd > 0) {
-        sheet.discount = u"(Dto %1%)"_s.arg(fixedNumber(line->Tpc_DtoCliProd, 0));
+        sheet.discount = discountText(line->Tpc_DtoCliProd, DiscountForm::Sheet);
         sheet.gross = plainEuros(parseNumber(line->Precio_unitario).value_or(0));
     }
     const QString unit = priceUnitDescription(myapp, article, stored);
