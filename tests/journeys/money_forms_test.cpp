@@ -182,14 +182,14 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
     tap(sample::kCoffee.description);
     expectScreen(routes::fichaproducto);
     expectFiguresByTheRule("product sheet");
-    screenshot(u"money-sheet"_s);
+    screenshot(u"money-sheet-"_s + QString::fromLatin1(GetParam()));
     tap(u"Volver"_s);
     expectScreen(routes::catalogo);
 
     tap(u"Cesta"_s);
     expectScreen(routes::finpedido);
     expectFiguresByTheRule("cart");
-    screenshot(u"money-cart"_s);
+    screenshot(u"money-cart-"_s + QString::fromLatin1(GetParam()));
     const OrderFigures cart = orderFigures();
     ASSERT_EQ(cart.rows.size(), 3);
     expectAddsUp(cart);
@@ -204,7 +204,7 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
     const documentHistoric ours = *sent;
     openDocument(ours);
     expectFiguresByTheRule("sent order");
-    screenshot(u"money-sent-order"_s);
+    screenshot(u"money-sent-order-"_s + QString::fromLatin1(GetParam()));
     // As the customer was charged: the cart's net unit prices and its discounts.
     const OrderFigures copy = orderFigures();
     EXPECT_EQ(copy.rows, cart.rows);
@@ -284,14 +284,14 @@ TEST_P(UnusualCodesTest, EachArticleIsStoredShownAndChargedAtItsOwnPrice)
         // "5.00 €" in a list, "5 € / Unidad" in a grid.
         const QRegularExpression shown(u"^(%1 €|%2 € / )"_s.arg(fixedNumber(price, 2),
                                                                  plainNumber(price)));
-        EXPECT_THAT(texts().filter(shown), testing::Not(IsEmpty()));
+        waitUntil([&] { return !texts().filter(shown).isEmpty(); }, shown.pattern());
         tapNear(kBag, description);
         expectOverlay(routes::popVenta);
         expectText(fixedNumber(price, 2) + u" €"_s);
         tap(kBag);
         expectScreen(routes::catalogo);
     }
-    screenshot(u"unusual-codes-catalogue"_s);
+    screenshot(u"unusual-codes-catalogue-"_s + QString::fromLatin1(GetParam()));
 
     tap(u"Prueba en blob"_s);
     expectScreen(routes::fichaproducto);
@@ -300,7 +300,7 @@ TEST_P(UnusualCodesTest, EachArticleIsStoredShownAndChargedAtItsOwnPrice)
 
     tap(u"Cesta"_s);
     expectScreen(routes::finpedido);
-    screenshot(u"unusual-codes-cart"_s);
+    screenshot(u"unusual-codes-cart-"_s + QString::fromLatin1(GetParam()));
     QStringList charged;
     for (const liniaCarrito& line : myapp().dbLineas) {
         charged.append(u"%1 %2"_s.arg(line.Descripcion, line.Precio_unitario));
@@ -311,6 +311,8 @@ TEST_P(UnusualCodesTest, EachArticleIsStoredShownAndChargedAtItsOwnPrice)
     for (const auto& [description, price] : articles) {
         expectText(fixedNumber(price, 2) + u" €"_s);
     }
+    // Their codes as the back office wrote them.
+    EXPECT_THAT(texts(), testing::Contains(u"Referencia CAFÉ"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, UnusualCodesTest, testing::Values("valdoria", "marisol"));

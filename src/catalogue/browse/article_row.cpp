@@ -5,6 +5,7 @@
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 #include "pricing/cart_figures.h"
 #include "pricing/net_price.h"
 #include "pricing/promotions.h"
@@ -17,7 +18,8 @@ namespace {
 
 QString withDetail(const QString& code, const QString& detail)
 {
-    return detail.isEmpty() ? code : code + u' ' + detail;
+    const QString shown = readableText(code);
+    return detail.isEmpty() ? shown : shown + u' ' + detail;
 }
 
 /// A discount, as far as the edition's decimals show it.
@@ -150,7 +152,7 @@ void dropPrices(ArticleRow& row, CatalogueLayout layout)
     row.discount.clear();
     row.amount.clear();
     if (layout == CatalogueLayout::List) {
-        row.detail = row.code; // the pack note quotes a unit price
+        row.detail = row.shownCode; // the pack note quotes a unit price
     } else if (layout == CatalogueLayout::ImageGrid) {
         row.detail.clear();
     }
@@ -163,6 +165,7 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
 {
     ArticleRow row{
         .code = article.codic_article,
+        .shownCode = readableText(article.codic_article.text()),
         .description = article.desc_article,
         .usual = myapp.settings.marcarHabituales && article.habitual > 0,
         .stepper = !myapp.settings.conVariantes ||
@@ -172,7 +175,7 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
     if (myapp.isLoggedIn()) {
         addCustomerFigures(myapp, row, article, layout, chosen);
     } else if (layout == CatalogueLayout::List) {
-        row.detail = row.code;
+        row.detail = row.shownCode;
     } else if (layout == CatalogueLayout::Replenishment) {
         row.detail = withDetail(row.code, article.traits->unidadmedida);
         row.quantity = u"0"_s;

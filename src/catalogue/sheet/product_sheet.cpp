@@ -7,6 +7,7 @@
 #include "core/helpers/euros.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 #include "pricing/cart_figures.h"
 #include "pricing/net_price.h"
 #include "pricing/promotions.h"
@@ -103,7 +104,7 @@ ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QStrin
     const SheetArticle stored = readSheetArticle(myapp, article);
     ProductSheet sheet{
         .description = description,
-        .reference = u"Referencia "_s + article,
+        .reference = u"Referencia "_s + readableText(article),
         .saleText = stored.textoVenta,
         .text = sheetText(description, stored.desc_ampliada),
         .picture = mainPicture(myapp, article),

@@ -6,6 +6,7 @@
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 #include "pricing/document_copy.h"
 #include "pricing/stock.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 QString referenceOf(const liniaCarrito& line)
 {
-    QString reference = u"Referencia "_s + line.num_producto;
+    QString reference = u"Referencia "_s + readableText(line.num_producto);
     if (!line.dVARIANTE1.isEmpty() || !line.dVARIANTE2.isEmpty()) {
         reference += u"    %1  %2"_s.arg(line.dVARIANTE2, line.dVARIANTE1);
     }

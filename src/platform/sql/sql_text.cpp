@@ -156,4 +156,18 @@ SqlBytes sqlBytes(QStringView text)
     return result;
 }
 
+QString readableText(QStringView text)
+{
+    if (!holdsRawBytes(text)) {
+        return text.toString();
+    }
+    QString readable = text.startsWith(QChar(kBlob)) ? text.sliced(1).toString() : text.toString();
+    for (QChar& character : readable) {
+        if (isEscapedByte(character.unicode())) {
+            character = QChar(static_cast<char16_t>(character.unicode() - kEscape));
+        }
+    }
+    return readable;
+}
+
 } // namespace vendora

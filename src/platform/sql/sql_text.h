@@ -36,4 +36,8 @@ bool holdsRawBytes(QStringView text);
 /// What the string stands for: its UTF-8, or the bytes that it was read from.
 SqlBytes sqlBytes(QStringView text);
 
+/// The string as a user reads it: each byte that is not part of valid UTF-8 as the Latin-1
+/// character of that byte, and a blob as the text of its bytes.
+QString readableText(QStringView text);
+
 } // namespace vendora

@@ -8,6 +8,21 @@
 namespace vendora {
 namespace {
 
+/// The texts of a value: a text, a list of texts, or the texts of a gadget's properties.
+void collectValue(const QVariant& value, QStringList& texts)
+{
+    if (value.typeId() == QMetaType::QString) {
+        texts.append(value.toString());
+    } else if (value.typeId() == QMetaType::QStringList) {
+        texts.append(value.toStringList());
+    } else if (const QMetaObject* gadget = value.metaType().metaObject();
+               gadget != nullptr && value.metaType().flags().testFlag(QMetaType::IsGadget)) {
+        for (int at = 0; at < gadget->propertyCount(); ++at) {
+            collectValue(gadget->property(at).readOnGadget(value.constData()), texts);
+        }
+    }
+}
+
 void collect(const QObject& object, QStringList& texts, QSet<const QObject*>& seen)
 {
     if (seen.contains(&object)) {
@@ -18,26 +33,19 @@ void collect(const QObject& object, QStringList& texts, QSet<const QObject*>& se
         const QList<int> roles = model->roleNames().keys();
         for (int row = 0; row < model->rowCount(); ++row) {
             for (const int role : roles) {
-                const QVariant value = model->data(model->index(row, 0), role);
-                if (value.typeId() == QMetaType::QString) {
-                    texts.append(value.toString());
-                } else if (value.typeId() == QMetaType::QStringList) {
-                    texts.append(value.toStringList());
-                }
+                collectValue(model->data(model->index(row, 0), role), texts);
             }
         }
     }
     const QMetaObject& meta = *object.metaObject();
     for (int at = QObject::staticMetaObject.propertyCount(); at < meta.propertyCount(); ++at) {
         const QVariant value = meta.property(at).read(&object);
-        if (value.typeId() == QMetaType::QString) {
-            texts.append(value.toString());
-        } else if (value.typeId() == QMetaType::QStringList) {
-            texts.append(value.toStringList());
-        } else if (value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+        if (value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
             if (const QObject* held = value.value<QObject*>()) {
                 collect(*held, texts, seen);
             }
+        } else {
+            collectValue(value, texts);
         }
     }
 }
