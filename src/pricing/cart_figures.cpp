@@ -128,6 +128,7 @@ TotalsPanel totalsPanel(const MyApp& myapp)
 {
     const cabeceraPedido& header = myapp.dbCabecera;
     std::vector<double> shown;
+    shown.reserve(myapp.dbLineas.size());
     for (const liniaCarrito& line : myapp.dbLineas) {
         shown.push_back(shownAmount(myapp, line));
     }

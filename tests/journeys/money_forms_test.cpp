@@ -1,6 +1,6 @@
 #include "core/database/loaders.h"
-#include "platform/numbers.h"
 #include "platform/crypto/digest.h"
+#include "platform/numbers.h"
 #include "pricing/stored_prices.h"
 #include "support/rig/app_test.h"
 #include "support/rig/money_texts.h"
@@ -28,18 +28,18 @@ TEST(MoneyFormsTest, TheCheckTellsEveryOtherWayOfWritingAFigure)
                      u"Importe del pedido 107.59 euros"_s, u"-1.50 €"_s, u"del 12.5% a su pedido"_s,
                      u"10% de descuento en compras superiores a 100 euros"_s, u"Agua 1,5 L"_s}),
                 IsEmpty());
-    EXPECT_EQ(figuresAgainstTheRule({u"110,00 €"_s, u"3.80€"_s, u"3.80  €"_s, u"3.500 €"_s,
-                                     u"3.0 €"_s, u"( 5 %)"_s, u"(5 %)"_s, u"(5.0%)"_s,
-                                     u"107.59euros"_s, u"( 5.5 % )"_s}),
-              QStringList({u"110,00 €"_s, u"3.80€"_s, u"3.80  €"_s, u"3.500 €"_s, u"3.0 €"_s,
-                           u"( 5 %)"_s, u"(5 %)"_s, u"(5.0%)"_s, u"107.59euros"_s,
-                           u"( 5.5 % )"_s}));
+    EXPECT_EQ(
+        figuresAgainstTheRule({u"110,00 €"_s, u"3.80€"_s, u"3.80  €"_s, u"3.500 €"_s, u"3.0 €"_s,
+                               u"( 5 %)"_s, u"(5 %)"_s, u"(5.0%)"_s, u"107.59euros"_s,
+                               u"( 5.5 % )"_s}),
+        QStringList({u"110,00 €"_s, u"3.80€"_s, u"3.80  €"_s, u"3.500 €"_s, u"3.0 €"_s, u"( 5 %)"_s,
+                     u"(5 %)"_s, u"(5.0%)"_s, u"107.59euros"_s, u"( 5.5 % )"_s}));
 }
 
 /// The figures of the order that the cart screen shows, as its rows and its summary hand them to
 /// the view.
 struct OrderFigures {
-    QStringList rows; ///< "quantity x unit price = amount", sorted
+    QStringList rows;    ///< "quantity x unit price = amount", sorted
     QStringList summary; ///< subtotal, discounts, base, taxes, total
 };
 
@@ -96,8 +96,8 @@ protected:
             return model->data(model->index(row, 0), model->roleNames().key(name)).toString();
         };
         for (int row = 0; row < model->rowCount(); ++row) {
-            figures.rows.append(u"%1 x %2 = %3"_s.arg(role(row, "quantity"),
-                                                      role(row, "unitPrice"), role(row, "amount")));
+            figures.rows.append(u"%1 x %2 = %3"_s.arg(role(row, "quantity"), role(row, "unitPrice"),
+                                                      role(row, "amount")));
         }
         figures.rows.sort();
         for (const char* name : {"subtotal", "discounts", "base", "taxes", "total"}) {
@@ -268,12 +268,12 @@ TEST_P(UnusualCodesTest, EachArticleIsStoredShownAndChargedAtItsOwnPrice)
                                                            {u"Prueba en blob"_s, 4}};
     for (const auto& [description, price] : articles) {
         SCOPED_TRACE(description.toStdString());
-        EXPECT_EQ(myapp()
-                      .dbConn
-                      .value("SELECT CampoLibre10 FROM articles WHERE desc_article = ?",
-                             {description})
-                      .toNumber(),
-                  price);
+        EXPECT_EQ(
+            myapp()
+                .dbConn
+                .value("SELECT CampoLibre10 FROM articles WHERE desc_article = ?", {description})
+                .toNumber(),
+            price);
     }
 
     searchCatalogue(u"prueba"_s);
@@ -282,8 +282,8 @@ TEST_P(UnusualCodesTest, EachArticleIsStoredShownAndChargedAtItsOwnPrice)
         SCOPED_TRACE(description.toStdString());
         scrollUntil(description);
         // "5.00 €" in a list, "5 € / Unidad" in a grid.
-        const QRegularExpression shown(u"^(%1 €|%2 € / )"_s.arg(fixedNumber(price, 2),
-                                                                 plainNumber(price)));
+        const QRegularExpression shown(
+            u"^(%1 €|%2 € / )"_s.arg(fixedNumber(price, 2), plainNumber(price)));
         waitUntil([&] { return !texts().filter(shown).isEmpty(); }, shown.pattern());
         tapNear(kBag, description);
         expectOverlay(routes::popVenta);

@@ -55,8 +55,8 @@ TEST_F(DatabaseTest, ATextReadBackIsBoundAsTheBytesItWasReadFrom)
 {
     // Latin-1 "CAFÉ" and "CAFÈ", which read as one text with a replacement character if decoded
     // as UTF-8; a blob and a text of the same bytes; and a valid text holding that character.
-    const std::vector<QByteArray> texts{"CAF\xc9", "CAF\xc8", "A1", "\xef\xbf\xbd", "\xed\xb3\x89",
-                                        "\xc3\xa9\xe9", ""};
+    const std::vector<QByteArray> texts{"CAF\xc9",      "CAF\xc8",      "A1", "\xef\xbf\xbd",
+                                        "\xed\xb3\x89", "\xc3\xa9\xe9", ""};
     for (const QByteArray& bytes : texts) {
         m_database.execute("INSERT INTO t (Value) VALUES (CAST(? AS TEXT))", {SqlValue(bytes)});
     }
@@ -75,8 +75,9 @@ TEST_F(DatabaseTest, ATextReadBackIsBoundAsTheBytesItWasReadFrom)
             << code.toStdString();
         EXPECT_EQ(m_database.value("SELECT Value FROM t WHERE Value = ?", {code}).toText(), code);
     }
-    EXPECT_EQ(m_database.value("SELECT typeof(Value) FROM t WHERE Value = ?", {read.back()}).toText(),
-              u"blob"_s);
+    EXPECT_EQ(
+        m_database.value("SELECT typeof(Value) FROM t WHERE Value = ?", {read.back()}).toText(),
+        u"blob"_s);
 }
 
 TEST_F(DatabaseTest, AFailureIsAResultAndLeavesTheStatementUsable)

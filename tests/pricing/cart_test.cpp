@@ -72,7 +72,9 @@ TEST_F(CartTest, TheSummaryAddsUpToTheAmountsItsRowsShow)
                 100);
         }
         const TotalsPanel panel = totalsPanel(myapp());
-        const auto cents = [](const QString& figure) { return std::llround(figure.toDouble() * 100); };
+        const auto cents = [](const QString& figure) {
+            return std::llround(figure.toDouble() * 100);
+        };
         EXPECT_EQ(cents(panel.subtotal), shown);
         EXPECT_EQ(cents(panel.subtotal) - cents(panel.discounts), cents(panel.base));
         // What was sent stays as it was.

@@ -2,8 +2,8 @@
 #include "pricing/net_price.h"
 #include "pricing/prices/discounts.h"
 #include "pricing/prices/unit_price.h"
-#include "pricing/sales.h"
 #include "pricing/pricing_test.h"
+#include "pricing/sales.h"
 #include "pricing/stored_prices.h"
 
 namespace vendora {
@@ -164,9 +164,9 @@ TEST_F(NetPriceTest, ACodeThatIsNoCleanTextIsStoredShownAndChargedAtItsOwnRows)
     restart();
     ASSERT_EQ(lines().size(), articles.size());
     for (const liniaCarrito& line : lines()) {
-        const auto at = std::ranges::find(articles, line.num_producto,
-                                          &std::pair<QString, QString>::first) -
-                        articles.begin();
+        const auto at =
+            std::ranges::find(articles, line.num_producto, &std::pair<QString, QString>::first) -
+            articles.begin();
         ASSERT_LT(at, std::ssize(articles));
         EXPECT_EQ(line.Descripcion, articles[static_cast<size_t>(at)].second);
         EXPECT_EQ(line.Precio_unitario.toDouble(), prices[static_cast<size_t>(at)].toDouble());

@@ -46,6 +46,8 @@ void insertHeader(MyApp& myapp, const QDateTime& sentAt)
          header.facturat});
 }
 
+/// With the discounts that the upload carries, so that the copy shows what the customer was
+/// charged.
 void insertLine(MyApp& myapp, const liniaCarrito& line, int position, const QDateTime& sentAt)
 {
     myapp.dbConn.execute(
@@ -81,7 +83,6 @@ void insertLine(MyApp& myapp, const liniaCarrito& line, int position, const QDat
          line.VARIANTE2,
          line.dVARIANTE1,
          line.dVARIANTE2,
-         // What the customer was charged, as the upload carries it.
          line.Tpc_DtoCliProd,
          line.Tpc_DtoCliProd2,
          line.TPC_DtoPP,

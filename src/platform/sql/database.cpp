@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-/// Hands `use` the bytes of a text, which SQLite copies, and whether they are a blob's: the UTF-8 of
-/// its characters, or the bytes that it was read from (`platform/sql/sql_text.h`). Short ASCII
+/// Hands `use` the bytes of a text, which SQLite copies, and whether they are a blob's: the UTF-8
+/// of its characters, or the bytes that it was read from (`platform/sql/sql_text.h`). Short ASCII
 /// texts, such as codes and figures, are converted on the stack.
 template <typename Use>
 int withBytes(const QString& text, Use use)

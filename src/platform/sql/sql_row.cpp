@@ -1,5 +1,4 @@
 #include "platform/sql/database.h"
-
 #include "platform/sql/sql_text.h"
 
 #include <sqlite3.h>

@@ -70,7 +70,8 @@ void decodeInto(std::string_view bytes, QString& out)
         char32_t point = 0;
         const int length = validSequence(bytes, point);
         if (length == 0) {
-            out.append(QChar(static_cast<char16_t>(kEscape + static_cast<unsigned char>(bytes[0]))));
+            out.append(
+                QChar(static_cast<char16_t>(kEscape + static_cast<unsigned char>(bytes[0]))));
             bytes.remove_prefix(1);
             continue;
         }

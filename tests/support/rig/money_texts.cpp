@@ -88,8 +88,7 @@ bool byTheRule(const QRegularExpressionMatch& figure)
     if (blanks.isEmpty()) {
         return matches(kShortest, number);
     }
-    return blanks == u" " && before.endsWith(u"( ") && after == u" " &&
-           matches(u"\\d+"_qs, number);
+    return blanks == u" " && before.endsWith(u"( ") && after == u" " && matches(u"\\d+"_qs, number);
 }
 
 } // namespace
