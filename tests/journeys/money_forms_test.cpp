@@ -1,4 +1,5 @@
 #include "core/database/loaders.h"
+#include "core/helpers/euros.h"
 #include "platform/crypto/digest.h"
 #include "platform/numbers.h"
 #include "pricing/stored_prices.h"
@@ -130,13 +131,19 @@ protected:
         EXPECT_EQ(cents(figures.summary[2]) + cents(figures.summary[3]), cents(figures.summary[4]));
     }
 
-    void sendFromCart()
+    /// From the cart, with the delivery where the edition asks for it.
+    void checkOut()
     {
         if (sees(u"CONTINUAR"_s)) {
             tap(u"CONTINUAR"_s);
             expectOverlay(routes::entrega);
         }
         tap(u"REALIZAR PEDIDO"_s);
+    }
+
+    void sendFromCart()
+    {
+        checkOut();
         settle();
         if (stage().screens().currentScreen() == routes::pagoPedido.name()) {
             expectFiguresByTheRule("payment method");
@@ -174,9 +181,33 @@ protected:
 TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpToItsRows)
 {
     // 10 % off the coffee, 5 % off the wine for the hotel, and none on the oil.
-    buy(sample::kCoffee, u"3"_s);
     buy(sample::kWine, u"2"_s);
+    if (myapp().settings.bloquearVentaImporteMinimo > 0) {
+        tap(u"Cesta"_s);
+        expectScreen(routes::finpedido);
+        tap(sees(u"CONTINUAR"_s) ? u"CONTINUAR"_s : u"REALIZAR PEDIDO"_s);
+        waitUntil([&] { return stage().alerts().isOpen(); }, u"the minimum order"_s);
+        expectFiguresByTheRule("minimum order");
+        answer(u"Mi pedido"_s, u"Importe mínimo no alcanzado (%1)"_s.arg(tightEuros(
+                                   myapp().settings.bloquearVentaImporteMinimo)));
+    }
+    buy(sample::kCoffee, u"3"_s);
     buy(sample::kOil, u"1"_s);
+
+    // The cheese's price ladder.
+    myapp().dbConn.execute("INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, "
+                           "preu, cant_minima) VALUES (?, ?, 'KG', 9.5, 10)",
+                           {myapp().dbCliente.codic_tarifa, sample::kCheese.code});
+    openCatalogueAt(sample::kCheese);
+    tap(sample::kCheese.description);
+    expectScreen(routes::fichaproducto);
+    tap(u"Precios por cantidad"_s);
+    waitUntil([&] { return stage().screens().currentOverlay() == u"popup"_s; }, u"the ladder"_s);
+    expectFiguresByTheRule("price ladder");
+    expectText(u"9.5 €  a partir de 10 KG    "_s);
+    tapAt({5, 5});
+    waitUntil([&] { return stage().screens().currentOverlay().isEmpty(); }, u"no ladder"_s);
+    tap(u"Volver"_s);
 
     openCatalogueAt(sample::kCoffee);
     tap(sample::kCoffee.description);
