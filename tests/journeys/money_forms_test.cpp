@@ -188,8 +188,8 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
         tap(sees(u"CONTINUAR"_s) ? u"CONTINUAR"_s : u"REALIZAR PEDIDO"_s);
         waitUntil([&] { return stage().alerts().isOpen(); }, u"the minimum order"_s);
         expectFiguresByTheRule("minimum order");
-        answer(u"Mi pedido"_s, u"Importe mínimo no alcanzado (%1)"_s.arg(tightEuros(
-                                   myapp().settings.bloquearVentaImporteMinimo)));
+        answer(u"Mi pedido"_s, u"Importe mínimo no alcanzado (%1)"_s.arg(
+                                   tightEuros(myapp().settings.bloquearVentaImporteMinimo)));
     }
     buy(sample::kCoffee, u"3"_s);
     buy(sample::kOil, u"1"_s);
@@ -260,7 +260,7 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
 INSTANTIATE_TEST_SUITE_P(Editions, MoneyOnEveryScreenTest, testing::Values("valdoria", "marisol"));
 
 /// A catalogue whose back office writes some codes in Latin-1 and some as blobs, each code with
-/// prices of its own, next to rows of other codes of the same bytes.
+/// prices of its own, next to rows of other codes of the same bytes; one description is a blob.
 class UnusualCodesTest : public MoneyOnEveryScreenTest {
 protected:
     void SetUp() override
@@ -276,7 +276,7 @@ protected:
             "(SELECT codic_ivapro FROM articles WHERE codic_article = 'ACE001'), 100, 0), "
             "('PRU1', 'Prueba de texto', "
             "(SELECT codic_ivapro FROM articles WHERE codic_article = 'ACE001'), 100, 0), "
-            "(X'505255', 'Prueba en blob', "
+            "(X'505255', X'50727565626120656e20626c6f62', "
             "(SELECT codic_ivapro FROM articles WHERE codic_article = 'ACE001'), 100, 0)",
             {});
         myapp().dbConn.execute(
@@ -302,7 +302,8 @@ TEST_P(UnusualCodesTest, EachArticleIsStoredShownAndChargedAtItsOwnPrice)
         EXPECT_EQ(
             myapp()
                 .dbConn
-                .value("SELECT CampoLibre10 FROM articles WHERE desc_article = ?", {description})
+                .value("SELECT CampoLibre10 FROM articles WHERE CAST(desc_article AS TEXT) = ?",
+                       {description})
                 .toNumber(),
             price);
     }

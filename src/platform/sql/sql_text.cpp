@@ -157,12 +157,12 @@ SqlBytes sqlBytes(QStringView text)
     return result;
 }
 
-QString readableText(QStringView text)
+QString readableText(const QString& text)
 {
     if (!holdsRawBytes(text)) {
-        return text.toString();
+        return text;
     }
-    QString readable = text.startsWith(QChar(kBlob)) ? text.sliced(1).toString() : text.toString();
+    QString readable = text.startsWith(QChar(kBlob)) ? text.sliced(1) : text;
     for (QChar& character : readable) {
         if (isEscapedByte(character.unicode())) {
             character = QChar(static_cast<char16_t>(character.unicode() - kEscape));

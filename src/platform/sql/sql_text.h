@@ -37,7 +37,8 @@ bool holdsRawBytes(QStringView text);
 SqlBytes sqlBytes(QStringView text);
 
 /// The string as a user reads it: each byte that is not part of valid UTF-8 as the Latin-1
-/// character of that byte, and a blob as the text of its bytes.
-QString readableText(QStringView text);
+/// character of that byte, and a blob as the text of its bytes. For codes and descriptions, which
+/// a back office may write in another encoding.
+QString readableText(const QString& text);
 
 } // namespace vendora
