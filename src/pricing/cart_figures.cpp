@@ -5,6 +5,8 @@
 #include "pricing/engine/arithmetic.h"
 #include "pricing/quantity.h"
 
+#include <cmath>
+
 namespace vendora {
 
 namespace {
@@ -95,6 +97,33 @@ double shownAmount(const MyApp& myapp, const liniaCarrito& line)
     return myapp.settings.preuNetPP ? line.Importe - line.Importe_DtoPP : line.Importe;
 }
 
+qint64 shownCents(const MyApp& myapp, double amount)
+{
+    return std::llround(amountOf(FormatNumber(myapp, NumberKind::Total, amount)) * 100);
+}
+
+TotalsPanel summaryOf(const MyApp& myapp, const std::vector<double>& shownAmounts,
+                      const Totals& totals)
+{
+    const auto text = [&](qint64 cents) {
+        return FormatNumber(myapp, NumberKind::Total, static_cast<double>(cents) / 100);
+    };
+    const qint64 base = shownCents(myapp, totals.base);
+    qint64 subtotal = 0;
+    for (const double amount : shownAmounts) {
+        subtotal += shownCents(myapp, amount);
+    }
+    // Without its lines a summary has nothing to add up to.
+    if (shownAmounts.empty()) {
+        subtotal = base + shownCents(myapp, totals.discounts);
+    }
+    return {.subtotal = text(subtotal),
+            .discounts = text(subtotal - base),
+            .base = text(base),
+            .taxes = text(shownCents(myapp, totals.taxes)),
+            .total = text(shownCents(myapp, totals.total))};
+}
+
 TotalsPanel totalsPanel(const MyApp& myapp)
 {
     // The figures depend on the customer's data, as long as it is awaited.
@@ -102,13 +131,16 @@ TotalsPanel totalsPanel(const MyApp& myapp)
         return {};
     }
     const cabeceraPedido& header = myapp.dbCabecera;
-    const double base = amountOf(header.total);
-    const double discounts = amountOf(header.total_descPP) + amountOf(header.total_descCIAL);
-    return {.subtotal = FormatNumber(myapp, NumberKind::Total, base + discounts),
-            .discounts = FormatNumber(myapp, NumberKind::Total, discounts),
-            .base = FormatNumber(myapp, NumberKind::Total, base),
-            .taxes = FormatNumber(myapp, NumberKind::Total, amountOf(header.total_iva)),
-            .total = FormatNumber(myapp, NumberKind::Total, amountOf(header.Importe_total))};
+    std::vector<double> shown;
+    shown.reserve(myapp.dbLineas.size());
+    for (const liniaCarrito& line : myapp.dbLineas) {
+        shown.push_back(shownAmount(myapp, line));
+    }
+    return summaryOf(myapp, shown,
+                     {.base = amountOf(header.total),
+                      .discounts = amountOf(header.total_descPP) + amountOf(header.total_descCIAL),
+                      .taxes = amountOf(header.total_iva),
+                      .total = amountOf(header.Importe_total)});
 }
 
 } // namespace vendora

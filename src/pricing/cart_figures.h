@@ -2,6 +2,8 @@
 
 #include "core/records/cart_records.h"
 
+#include <vector>
+
 namespace vendora {
 
 struct MyApp;
@@ -46,6 +48,26 @@ struct TotalsPanel {
     bool operator==(const TotalsPanel&) const = default;
 };
 
+/// An order's totals as its header holds them.
+struct Totals {
+    double base = 0;      ///< after every discount
+    double discounts = 0; ///< prompt-payment and commercial
+    double taxes = 0;
+    double total = 0;
+};
+
+/// The amount as a row shows it, in cents.
+qint64 shownCents(const MyApp& myapp, double amount);
+
+/// The summary of an order whose rows show these amounts. Its subtotal is the sum of the amounts
+/// as the rows show them, and its discounts what lies between that and the base, so that the
+/// summary adds up to its rows and to itself: the header's figures are each rounded on their
+/// own, and their sum can stand a cent away from the rows. Base, taxes and total are the header's,
+/// as they were sent. Without rows, the subtotal is the base and the discounts.
+TotalsPanel summaryOf(const MyApp& myapp, const std::vector<double>& shownAmounts,
+                      const Totals& totals);
+
+/// The cart's summary.
 TotalsPanel totalsPanel(const MyApp& myapp);
 
 } // namespace vendora

@@ -1,5 +1,6 @@
 #include "pricing/net_price.h"
 
+#include "core/helpers/euros.h"
 #include "core/helpers/format_number.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
@@ -28,9 +29,8 @@ QString CalculaEquivalencia(MyApp& myapp, const QString& article)
     if (factor == 0 || !baseName || !one) {
         return {};
     }
-    return u"%1 %2/%3, %2 a: %4€"_s.arg(
-        plainNumber(factor), *baseName, *terms->unidadmedidaventa,
-        FormatNumber(myapp, NumberKind::Total, shownUnitPrice(myapp, *one)));
+    return u"%1 %2/%3, %2 a: %4"_s.arg(plainNumber(factor), *baseName, *terms->unidadmedidaventa,
+                                       tightEuros(shownUnitPrice(myapp, *one)));
 }
 
 } // namespace vendora

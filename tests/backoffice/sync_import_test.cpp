@@ -94,8 +94,9 @@ TEST_F(SyncImportTest, ArticlesArriveAlikeWhetherTheyCanBeCopiedWholeOrOnlyByNam
 constexpr auto kTariffs =
     "INSERT INTO articles (codic_article, marca, tarifa1, unidadmedida, unidadmedidaventa) VALUES "
     " ('A', 'M1', 1, 'UD', 'CJ'), ('D', NULL, 2.5, 'UD', 'CJ'), ('E', NULL, 1, 'UD', 'UD');"
+    // Two rows give D's sale unit: the last is the one its price is taken from.
     "INSERT INTO unidadmedida_producto (codic_article, unidadmedida, cantidad) VALUES "
-    " ('A', 'CJ', 6), ('D', 'CJ', 12), ('E', 'UD', 1);"
+    " ('A', 'CJ', 6), ('D', 'CJ', 8), ('D', 'CJ', 12), ('E', 'UD', 1);"
     "INSERT INTO tarixprodu (codic_article, codic_tarifa, preu, cant_minima) VALUES "
     " ('A', 'T1', 1, 0), ('A', 'T5', 2, 10), ('B', 'T1', 3, 0), ('B', 'T5', 4, 0),"
     " ('B', 'T7', 5, 0), ('C', 'T1', 6, 0);"

@@ -2,6 +2,7 @@
 #include "platform/sql/database.h"
 #include "support/printers.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -48,6 +49,35 @@ TEST_F(DatabaseTest, ValuesComeBackAsTheyWereBoundAlsoAfterAReopening)
     }
     m_database.close();
     EXPECT_EQ(stored(), values);
+}
+
+TEST_F(DatabaseTest, ATextReadBackIsBoundAsTheBytesItWasReadFrom)
+{
+    // Latin-1 "CAFÉ" and "CAFÈ", which read as one text with a replacement character if decoded
+    // as UTF-8; a blob and a text of the same bytes; and a valid text holding that character.
+    const std::vector<QByteArray> texts{"CAF\xc9",      "CAF\xc8",      "A1", "\xef\xbf\xbd",
+                                        "\xed\xb3\x89", "\xc3\xa9\xe9", ""};
+    for (const QByteArray& bytes : texts) {
+        m_database.execute("INSERT INTO t (Value) VALUES (CAST(? AS TEXT))", {SqlValue(bytes)});
+    }
+    m_database.execute("INSERT INTO t (Value) VALUES (?)", {SqlValue(QByteArray("A1"))});
+
+    const std::vector<QString> read = m_database.select(
+        "SELECT Value FROM t ORDER BY rowid", {}, [](const SqlRow& row) { return row.text(0); });
+    ASSERT_EQ(read.size(), texts.size() + 1);
+    EXPECT_EQ(QSet<QString>(read.begin(), read.end()).size(), read.size()) << "none alike";
+    EXPECT_EQ(read[2], u"A1"_s);
+    EXPECT_EQ(read[3], QString(QChar::ReplacementCharacter));
+    EXPECT_EQ(read[5].left(1), u"é"_s);
+    for (const QString& code : read) {
+        // Each finds its own row again, and only that one: as SQLite compares, not as Qt decodes.
+        EXPECT_EQ(m_database.value("SELECT count(*) FROM t WHERE Value = ?", {code}).toInteger(), 1)
+            << code.toStdString();
+        EXPECT_EQ(m_database.value("SELECT Value FROM t WHERE Value = ?", {code}).toText(), code);
+    }
+    EXPECT_EQ(
+        m_database.value("SELECT typeof(Value) FROM t WHERE Value = ?", {read.back()}).toText(),
+        u"blob"_s);
 }
 
 TEST_F(DatabaseTest, AFailureIsAResultAndLeavesTheStatementUsable)

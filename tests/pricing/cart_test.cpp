@@ -1,3 +1,4 @@
+#include "core/helpers/format_number.h"
 #include "pricing/cart_figures.h"
 #include "pricing/pricing_test.h"
 
@@ -23,13 +24,63 @@ TEST_F(CartTest, EveryDiscountAndTaxComesOutToTheCent)
     EXPECT_THAT((QStringList{header().base, header().total_descPP, header().total_descCIAL,
                              header().Importe_Impost1, header().Importe_Impost2}),
                 testing::ElementsAre("25.65", "0.51", "0.75", "5.12", "1.27"));
-    EXPECT_EQ(totalsPanel(myapp()), (TotalsPanel{"25.64", "1.26", "24.38", "6.39", "30.77"}));
+    // The line shows 25.65, and so does the subtotal that it adds up to.
+    EXPECT_EQ(totalsPanel(myapp()), (TotalsPanel{"25.65", "1.27", "24.38", "6.39", "30.77"}));
 
     EXPECT_DOUBLE_EQ(shownUnitPrice(myapp(), line), 8.55);
     EXPECT_DOUBLE_EQ(shownAmount(myapp(), line), 25.65);
     myapp().settings.preuNetPP = true;
     EXPECT_DOUBLE_EQ(shownUnitPrice(myapp(), line), 8.379);
     EXPECT_DOUBLE_EQ(shownAmount(myapp(), line), 25.137);
+}
+
+TEST_F(CartTest, TheSummaryAddsUpToTheAmountsItsRowsShow)
+{
+    // Prompt-payment and commercial discounts, each rounded on their own, and their base, can each
+    // round the same way: the header's figures then lie a cent away from the rows.
+    struct Case {
+        std::vector<std::pair<double, double>> lines; ///< price of A, B and so on; quantity
+        double promptPayment = 0;
+        double commercial = 0;
+    };
+    const std::vector<Case> cases{
+        {.lines = {{8.55, 3}}, .promptPayment = 2, .commercial = 3},
+        {.lines = {{56.77, 1}}, .promptPayment = 0.9, .commercial = 2.1},
+        {.lines = {{13.5, 2}, {13.5, 1}, {56.77, 1}}, .promptPayment = 0.9, .commercial = 2.1},
+        {.lines = {{3.335, 3}, {1.115, 1}}},
+        {.lines = {{19.92, 3}}, .promptPayment = 1.5},
+    };
+    app.sql("INSERT INTO articles (codic_article, desc_article, codic_ivapro, existencias) "
+            "VALUES ('C', 'C', 'N', 100); "
+            "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) "
+            "VALUES ('T1', 'C', '', 1);");
+    const QStringList articles{u"A"_s, u"B"_s, u"C"_s};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.lines));
+        EXPECT_EQ(emptyCart(myapp()), CartResult::Done);
+        myapp().tpcdtoPP = c.promptPayment;
+        myapp().dbCliente.dto_Cial = c.commercial;
+        myapp().dbCabecera.TPC_descCIAL.reset();
+        qint64 shown = 0;
+        for (size_t at = 0; at < c.lines.size(); ++at) {
+            setPrice(articles[static_cast<qsizetype>(at)], c.lines[at].first);
+            add(articles[static_cast<qsizetype>(at)], c.lines[at].second);
+        }
+        for (const liniaCarrito& line : lines()) {
+            shown += std::llround(
+                FormatNumber(myapp(), NumberKind::Total, shownAmount(myapp(), line)).toDouble() *
+                100);
+        }
+        const TotalsPanel panel = totalsPanel(myapp());
+        const auto cents = [](const QString& figure) {
+            return std::llround(figure.toDouble() * 100);
+        };
+        EXPECT_EQ(cents(panel.subtotal), shown);
+        EXPECT_EQ(cents(panel.subtotal) - cents(panel.discounts), cents(panel.base));
+        // What was sent stays as it was.
+        EXPECT_EQ(panel.base, header().total);
+        EXPECT_EQ(panel.total, header().Importe_total);
+    }
 }
 
 TEST_F(CartTest, TaxIsRoundedOncePerRate)

@@ -3,6 +3,7 @@
 #include "pricing/prices/discounts.h"
 #include "pricing/prices/unit_price.h"
 #include "pricing/pricing_test.h"
+#include "pricing/sales.h"
 #include "pricing/stored_prices.h"
 
 namespace vendora {
@@ -113,6 +114,62 @@ TEST_F(NetPriceTest, EachArticleStoresThePriceThatItGetsAlone)
         EXPECT_EQ(
             preunet,
             FormatNumber(myapp(), NumberKind::Total, price.preu * (1 - discount / 100)).toDouble());
+    }
+}
+
+TEST_F(NetPriceTest, ACodeThatIsNoCleanTextIsStoredShownAndChargedAtItsOwnRows)
+{
+    // Latin-1 "CAFÉ" and "CAFÈ"; a text article A1 beside a blob-coded price row of the same bytes;
+    // a blob-coded article B2 beside a text-coded price row of the same bytes.
+    app.sql(R"(
+        INSERT INTO clients (codic_tarifa) VALUES ('T1');
+        INSERT INTO articles (codic_article, desc_article, codic_ivapro, existencias) VALUES
+            (CAST(X'434146C9' AS TEXT), 'Cafe 1', 'N', 100), (CAST(X'434146C8' AS TEXT), 'Cafe 2', 'N', 100),
+            ('A1', 'Texto', 'N', 100), (X'4232', 'Blob', 'N', 100);
+        INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) VALUES
+            ('T1', CAST(X'434146C9' AS TEXT), '', 5), ('T1', CAST(X'434146C8' AS TEXT), '', 7),
+            ('T1', X'4131', '', 9), ('T1', 'A1', '', 2), ('T1', X'4232', '', 4), ('T1', 'B2', '', 6);)");
+    const auto articles = myapp().dbConn.select(
+        "SELECT codic_article, desc_article FROM articles WHERE codic_ivapro = 'N' AND rowid > 2 "
+        "ORDER BY rowid",
+        {}, [](const SqlRow& row) { return std::pair(row.text(0), row.text(1)); });
+    ASSERT_EQ(articles.size(), 4U);
+    const std::vector<QString> prices{u"5.00"_s, u"7.00"_s, u"2.00"_s, u"4.00"_s};
+
+    // Both ways of storing prices: as the tariff row stands, and through the discount rules.
+    for (const bool withDiscounts : {false, true}) {
+        SCOPED_TRACE(withDiscounts ? "net prices" : "tariff prices");
+        if (withDiscounts) {
+            addDiscounts("('C1','other',10,0)");
+        }
+        UpdateDtos(myapp());
+        for (size_t at = 0; at < articles.size(); ++at) {
+            const auto& [code, description] = articles[at];
+            SCOPED_TRACE(description.toStdString());
+            const QString stored = myapp()
+                                       .dbConn
+                                       .value("SELECT CampoLibre10 FROM articles WHERE "
+                                              "desc_article = ?",
+                                              {description})
+                                       .toText();
+            EXPECT_EQ(FormatNumber(myapp(), NumberKind::Total, stored.toDouble()), prices[at]);
+            const auto shown = previewLine(myapp(), code, 1, {});
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->Precio_unitario, prices[at]);
+        }
+    }
+    for (const auto& [code, description] : articles) {
+        add(code, 1);
+    }
+    restart();
+    ASSERT_EQ(lines().size(), articles.size());
+    for (const liniaCarrito& line : lines()) {
+        const auto at =
+            std::ranges::find(articles, line.num_producto, &std::pair<QString, QString>::first) -
+            articles.begin();
+        ASSERT_LT(at, std::ssize(articles));
+        EXPECT_EQ(line.Descripcion, articles[static_cast<size_t>(at)].second);
+        EXPECT_EQ(line.Precio_unitario.toDouble(), prices[static_cast<size_t>(at)].toDouble());
     }
 }
 

@@ -58,7 +58,7 @@ class Handler(SimpleHTTPRequestHandler):
         reference, cents = keys.get("IDP", ""), int(keys["amount"])
         page = Template(GATEWAY_PAGE.read_text("utf-8")).substitute(
             reference=html.escape(reference),
-            amount=f"{cents // 100},{cents % 100:02}",
+            amount=f"{cents // 100}.{cents % 100:02}",
             payment=html.escape(urlencode({"IDP": reference, "amount": cents})),
         )
         self.reply(page, "text/html")

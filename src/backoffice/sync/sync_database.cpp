@@ -165,13 +165,16 @@ void dropTilesOfMissingBrands(Database& database)
                      "AND NOT EXISTS (SELECT 1 FROM articles WHERE marca = DESTACADOS.CODIGO)");
 }
 
+/// One row for each article, whatever number of unit rows give its sale unit: the last of them, the
+/// one whose factor the price rules take.
 void priceUntariffedSaleUnits(Database& database)
 {
     database.execute(
         "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) "
         "SELECT '', a.codic_article, a.unidadmedidaventa, a.tarifa1 * u.cantidad "
-        "FROM articles a JOIN unidadmedida_producto u "
-        "  ON u.codic_article = a.codic_article AND u.unidadmedida = a.unidadmedidaventa "
+        "FROM articles a JOIN unidadmedida_producto u ON u.rowid = "
+        "  (SELECT max(rowid) FROM unidadmedida_producto "
+        "   WHERE codic_article = a.codic_article AND unidadmedida = a.unidadmedidaventa) "
         "WHERE a.unidadmedidaventa NOT IN ('', ifnull(a.unidadmedida, '')) "
         "  AND NOT EXISTS (SELECT 1 FROM tarixprodu WHERE codic_article = a.codic_article)");
 }

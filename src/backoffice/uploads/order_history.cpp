@@ -46,14 +46,19 @@ void insertHeader(MyApp& myapp, const QDateTime& sentAt)
          header.facturat});
 }
 
+/// With the discounts that the upload carries, so that the copy shows what the customer was
+/// charged.
 void insertLine(MyApp& myapp, const liniaCarrito& line, int position, const QDateTime& sentAt)
 {
     myapp.dbConn.execute(
         "INSERT INTO linventa (num_pedido, serie_pedido, Lin_pedido, Fecha_pedido, num_producto, "
         "Descripcion, Cantidad, observacions, Precio_unitario, precioud, Tpc_impost1, Tpc_impost2, "
         "Importe, Importe_impost1, Importe_impost2, codigo_tarifa, Grup_Iva, Familia, subfamilia, "
-        "unidadmedida, VARIANTE1, VARIANTE2, dVARIANTE1, dVARIANTE2, VARIANTE3, tipo) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '')",
+        "unidadmedida, VARIANTE1, VARIANTE2, dVARIANTE1, dVARIANTE2, VARIANTE3, tipo, "
+        "Tpc_DtoCliProd, Tpc_DtoCliProd2, TPC_DtoPP, TPC_DtoCom, Importe_DtoCliPro, Importe_DtoPP, "
+        "importe_dtocom) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', "
+        "?, ?, ?, ?, ?, ?, ?)",
         {myapp.num_Pedido,
          myapp.usuario,
          position,
@@ -77,7 +82,14 @@ void insertLine(MyApp& myapp, const liniaCarrito& line, int position, const QDat
          line.VARIANTE1,
          line.VARIANTE2,
          line.dVARIANTE1,
-         line.dVARIANTE2});
+         line.dVARIANTE2,
+         line.Tpc_DtoCliProd,
+         line.Tpc_DtoCliProd2,
+         line.TPC_DtoPP,
+         line.TPC_DtoCom,
+         line.Importe_DtoCliPro,
+         line.Importe_DtoPP,
+         line.importe_dtocom});
 }
 
 void renewUsualProduct(MyApp& myapp, const QString& article)

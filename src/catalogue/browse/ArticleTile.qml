@@ -56,7 +56,7 @@ Item {
             fontSizeMode: Text.HorizontalFit
             height: font.pixelSize + Theme.spaceTiny
             minimumPixelSize: Theme.fontTiny
-            text: root.article.price + (root.showsCode ? " (" + root.article.code + ")" : "")
+            text: root.article.price + (root.showsCode ? " (" + root.article.shownCode + ")" : "")
             verticalAlignment: Text.AlignVCenter
             visible: root.article.price !== ""
             width: parent.width

@@ -5,6 +5,7 @@
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 #include "pricing/cart_figures.h"
 #include "pricing/net_price.h"
 #include "pricing/promotions.h"
@@ -17,7 +18,8 @@ namespace {
 
 QString withDetail(const QString& code, const QString& detail)
 {
-    return detail.isEmpty() ? code : code + u' ' + detail;
+    const QString shown = readableText(code);
+    return detail.isEmpty() ? shown : shown + u' ' + detail;
 }
 
 /// A discount, as far as the edition's decimals show it.
@@ -77,7 +79,7 @@ void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     row.price = euros(prices.price);
     row.quantity = plainNumber(quantity);
     if (const double discount = roundedDiscount(myapp, prices.discount); discount > 0) {
-        row.discount = u"(%1%)"_s.arg(fixedNumber(discount, 0));
+        row.discount = discountText(discount, DiscountForm::Row);
         row.gross = plainEuros(prices.gross);
     }
 }
@@ -90,9 +92,9 @@ void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     // In cents, as the cart shows it, though written as a plain number.
     const double cents =
         parseNumber(FormatNumber(myapp, NumberKind::Total, prices.price)).value_or(0);
-    row.price = plainEuros(cents) + u" / "_s + article.traits->descripcion;
+    row.price = eurosPer(cents, article.traits->descripcion, true);
     if (prices.discount > 0) {
-        row.discount = u"(%1%)"_s.arg(fixedNumber(prices.discount, 0));
+        row.discount = discountText(prices.discount, DiscountForm::Row);
     }
 }
 
@@ -110,11 +112,11 @@ void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg
         myapp, line ? std::optional(*line)
                     : previewLine(myapp, row.code, quantityStep(article.cant_defecto), unit));
     row.amount = euros(line ? shownAmount(myapp, *line) : 0);
-    row.price = euros(prices.price) + u" / "_s + unitText;
+    row.price = eurosPer(prices.price, unitText);
 
     const double discount = line ? prices.discount : roundedDiscount(myapp, prices.discount);
     if (discount > 0) {
-        row.discount = u"( %1 % )"_s.arg(fixedNumber(discount, 0));
+        row.discount = discountText(discount, DiscountForm::Line);
         row.gross = plainEuros(prices.gross);
     }
 }
@@ -150,7 +152,7 @@ void dropPrices(ArticleRow& row, CatalogueLayout layout)
     row.discount.clear();
     row.amount.clear();
     if (layout == CatalogueLayout::List) {
-        row.detail = row.code; // the pack note quotes a unit price
+        row.detail = row.shownCode; // the pack note quotes a unit price
     } else if (layout == CatalogueLayout::ImageGrid) {
         row.detail.clear();
     }
@@ -163,6 +165,7 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
 {
     ArticleRow row{
         .code = article.codic_article,
+        .shownCode = readableText(article.codic_article.text()),
         .description = article.desc_article,
         .usual = myapp.settings.marcarHabituales && article.habitual > 0,
         .stepper = !myapp.settings.conVariantes ||
@@ -172,7 +175,7 @@ ArticleRow DibuixaFila(MyApp& myapp, const articleCataleg& article, CatalogueLay
     if (myapp.isLoggedIn()) {
         addCustomerFigures(myapp, row, article, layout, chosen);
     } else if (layout == CatalogueLayout::List) {
-        row.detail = row.code;
+        row.detail = row.shownCode;
     } else if (layout == CatalogueLayout::Replenishment) {
         row.detail = withDetail(row.code, article.traits->unidadmedida);
         row.quantity = u"0"_s;

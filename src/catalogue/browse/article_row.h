@@ -11,6 +11,7 @@ struct ArticleRow {
     Q_GADGET
     QML_VALUE_TYPE(articleRow)
     Q_PROPERTY(QString code MEMBER code CONSTANT)
+    Q_PROPERTY(QString shownCode MEMBER shownCode CONSTANT)
     Q_PROPERTY(QString description MEMBER description CONSTANT)
     Q_PROPERTY(QString detail MEMBER detail CONSTANT)
     Q_PROPERTY(bool usual MEMBER usual CONSTANT)
@@ -29,6 +30,7 @@ struct ArticleRow {
 
 public:
     QString code;
+    QString shownCode; ///< the code as the user reads it
     QString description;
     QString detail; ///< the code line; in the grid, the unit-equivalence note
     bool usual = false;

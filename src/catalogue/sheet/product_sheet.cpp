@@ -8,6 +8,7 @@
 #include "core/helpers/euros.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 #include "pricing/cart_figures.h"
 #include "pricing/net_price.h"
 #include "pricing/promotions.h"
@@ -74,7 +75,7 @@ void addPrices(MyApp& myapp, ProductSheet& sheet, const QString& article,
     }
     const auto line = lineOfAnAdd(myapp, article, stored, idlinea);
     if (line && line->Tpc_DtoCliProd > 0) {
-        sheet.discount = u"(Dto %1%)"_s.arg(fixedNumber(line->Tpc_DtoCliProd, 0));
+        sheet.discount = discountText(line->Tpc_DtoCliProd, DiscountForm::Sheet);
         sheet.gross = plainEuros(parseNumber(line->Precio_unitario).value_or(0));
     }
     const QString unit = priceUnitDescription(myapp, article, stored);
@@ -114,7 +115,7 @@ ProductSheet readProductSheet(MyApp& myapp, const QString& article, const QStrin
     const SheetArticle stored = readSheetArticle(myapp, article);
     ProductSheet sheet{
         .description = description,
-        .reference = u"Referencia "_s + article,
+        .reference = u"Referencia "_s + readableText(article),
         .saleText = stored.textoVenta,
         .text = sheetText(description, stored.desc_ampliada),
         .picture = mainPicture(myapp, article),

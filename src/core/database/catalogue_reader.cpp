@@ -4,6 +4,7 @@
 #include "core/helpers/text_pool.h"
 #include "platform/literals.h"
 #include "platform/sql/database.h"
+#include "platform/sql/sql_text.h"
 
 #include <QHash>
 
@@ -80,7 +81,7 @@ public:
         traits.descMarca = m_brands.value(traits.marca);
         const QString code = row.text(0);
         articleCataleg article{.codic_article = m_packed(code),
-                               .desc_article = m_packed(row.text(1)),
+                               .desc_article = m_packed(readableText(row.text(1))),
                                .cant_defecto = row.number(2),
                                .existencias = row.number(5),
                                .traits = shared(std::move(traits))};

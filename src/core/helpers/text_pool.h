@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/helpers/shared_text.h"
+#include "platform/sql/sql_text.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -15,19 +16,19 @@ namespace vendora {
 template <typename Text>
 class BasicTextPool {
 public:
-    /// The UTF-8 bytes as a shared text; an empty one for no bytes.
-    Text operator()(std::string_view utf8)
+    /// The bytes of a text read from SQLite as a shared text; an empty one for no bytes.
+    Text operator()(std::string_view bytes)
     {
-        if (utf8.empty()) {
+        if (bytes.empty()) {
             return {};
         }
         const auto known =
-            m_texts.constFind(QByteArray::fromRawData(utf8.data(), std::ssize(utf8)));
+            m_texts.constFind(QByteArray::fromRawData(bytes.data(), std::ssize(bytes)));
         if (known != m_texts.cend()) {
             return *known;
         }
-        const QByteArray copy(utf8.data(), std::ssize(utf8));
-        return *m_texts.insert(copy, Text(QString::fromUtf8(copy)));
+        const QByteArray copy(bytes.data(), std::ssize(bytes));
+        return *m_texts.insert(copy, Text(textFromSql(bytes)));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "ordering/cart/cart_screen.h"
 
 #include "core/favourites/favourites.h"
+#include "core/helpers/euros.h"
 #include "ordering/cart/delivery_address.h"
 #include "ordering/cart/voucher_entry.h"
 #include "platform/numbers.h"
@@ -83,7 +84,7 @@ QString CartScreen::banner() const
         return {};
     }
     return u"%1% de descuento en compras superiores a %2 euros"_s.arg(
-        plainNumber(settings.DescuentoAplicado), plainNumber(settings.ImporteParaDescuento));
+        plainPercent(settings.DescuentoAplicado), plainAmount(settings.ImporteParaDescuento));
 }
 
 QString CartScreen::notice() const

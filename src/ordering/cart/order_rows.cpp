@@ -6,6 +6,7 @@
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 #include "pricing/document_copy.h"
 #include "pricing/stock.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 QString referenceOf(const liniaCarrito& line)
 {
-    QString reference = u"Referencia "_s + line.num_producto;
+    QString reference = u"Referencia "_s + readableText(line.num_producto);
     if (!line.dVARIANTE1.isEmpty() || !line.dVARIANTE2.isEmpty()) {
         reference += u"    %1  %2"_s.arg(line.dVARIANTE2, line.dVARIANTE1);
     }
@@ -32,8 +33,7 @@ OrderRow rowOf(MyApp& myapp, const liniaCarrito& line, double amount)
             .description = line.Descripcion,
             .reference = referenceOf(line),
             .unit = unit,
-            .unitPrice =
-                u"%1 / %2"_s.arg(euros(shownUnitPrice(myapp, line)), hasUnit ? unit : u"Ud"_s),
+            .unitPrice = eurosPer(shownUnitPrice(myapp, line), hasUnit ? unit : u"Ud"_s),
             .amount = euros(amount),
             .quantity = plainNumber(line.Cantidad)};
 }
@@ -46,8 +46,7 @@ std::vector<OrderRow> cartRows(MyApp& myapp)
     for (const liniaCarrito& line : myapp.dbLineas) {
         OrderRow& row = rows.emplace_back(rowOf(myapp, line, shownAmount(myapp, line)));
         if (line.Tpc_DtoCliProd > 0) {
-            row.discount =
-                u"( %1 % )"_s.arg(FormatNumber(myapp, NumberKind::Whole, line.Tpc_DtoCliProd));
+            row.discount = discountText(line.Tpc_DtoCliProd, DiscountForm::Line);
         }
         row.gift = line.es_promocion;
         row.shortOfStock = isShort(myapp, line);
@@ -62,21 +61,32 @@ std::vector<OrderRow> cartRows(MyApp& myapp)
     return rows;
 }
 
+namespace {
+
+/// A stored line as a cart line, with what it was charged: a copy of an order sent from here holds
+/// its discounts, one stored before it did reads them as 0.
+liniaCarrito documentLine(const SqlRow& stored)
+{
+    return {.num_producto = stored["num_producto"].toText(),
+            .Descripcion = stored["Descripcion"].toText(),
+            .unidadmedida = stored["unidadmedida"].toText(),
+            .dVARIANTE1 = stored["dVARIANTE1"].toText(),
+            .dVARIANTE2 = stored["dVARIANTE2"].toText(),
+            .Cantidad = stored["Cantidad"].toNumber(),
+            .Precio_unitario = stored["Precio_unitario"].toText(),
+            .Importe = stored["Importe"].toNumber(),
+            .Importe_DtoCliPro = stored["Importe_DtoCliPro"].toNumber(),
+            .Importe_DtoPP = stored["Importe_DtoPP"].toNumber()};
+}
+
+} // namespace
+
 std::vector<OrderRow> documentRows(MyApp& myapp, const DocumentKey& document)
 {
     std::vector<OrderRow> rows;
     forEachDocumentLine(myapp, document, [&](const SqlRow& stored) {
-        const liniaCarrito line{.num_producto = stored["num_producto"].toText(),
-                                .Descripcion = stored["Descripcion"].toText(),
-                                .unidadmedida = stored["unidadmedida"].toText(),
-                                .dVARIANTE1 = stored["dVARIANTE1"].toText(),
-                                .dVARIANTE2 = stored["dVARIANTE2"].toText(),
-                                .Cantidad = stored["Cantidad"].toNumber(),
-                                .Precio_unitario = stored["Precio_unitario"].toText(),
-                                .Importe = stored["Importe"].toNumber(),
-                                .Importe_DtoCliPro = stored["Importe_DtoCliPro"].toNumber(),
-                                .Importe_DtoPP = stored["Importe_DtoPP"].toNumber()};
-        rows.push_back(rowOf(myapp, line, line.Importe));
+        const liniaCarrito line = documentLine(stored);
+        rows.push_back(rowOf(myapp, line, shownAmount(myapp, line)));
     });
     return rows;
 }
@@ -84,20 +94,25 @@ std::vector<OrderRow> documentRows(MyApp& myapp, const DocumentKey& document)
 TotalsPanel documentTotals(MyApp& myapp, const DocumentKey& document)
 {
     const auto figure = [&](std::string_view column) {
-        const SqlValue value =
-            document.disp
-                ? Dlookup(myapp, column, "capventa", "num_pedido = ? AND serie = ?",
-                          {document.num, document.serie})
-                : Dlookup(myapp, column, "capdocs", "num_pedido = ? AND serie = ? AND tipo = ?",
-                          {document.num, document.serie, document.tipodoc});
-        return FormatNumber(myapp, NumberKind::Total, value.toNumber());
+        return document.disp
+                   ? Dlookup(myapp, column, "capventa", "num_pedido = ? AND serie = ?",
+                             {document.num, document.serie})
+                         .toNumber()
+                   : Dlookup(myapp, column, "capdocs", "num_pedido = ? AND serie = ? AND tipo = ?",
+                             {document.num, document.serie, document.tipodoc})
+                         .toNumber();
     };
-    const QString base = figure("total");
-    return {.subtotal = base,
-            .discounts = FormatNumber(myapp, NumberKind::Total, 0),
-            .base = base,
-            .taxes = figure("total_iva"),
-            .total = figure("Importe_total")};
+    std::vector<double> shown;
+    forEachDocumentLine(myapp, document, [&](const SqlRow& stored) {
+        shown.push_back(shownAmount(myapp, documentLine(stored)));
+    });
+    // Only an order sent from here keeps its discounts in its header.
+    const double discounts = document.disp ? figure("total_descPP") + figure("total_descCIAL") : 0;
+    return summaryOf(myapp, shown,
+                     {.base = figure("total"),
+                      .discounts = discounts,
+                      .taxes = figure("total_iva"),
+                      .total = figure("Importe_total")});
 }
 
 } // namespace vendora

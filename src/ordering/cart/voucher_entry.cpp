@@ -1,5 +1,6 @@
 #include "ordering/cart/voucher_entry.h"
 
+#include "core/helpers/euros.h"
 #include "core/myapp.h"
 #include "core/screens/routes.h"
 #include "platform/numbers.h"
@@ -25,7 +26,7 @@ void redeemVoucher(MyApp& myapp, const QString& typedCode)
     switch (result.outcome) {
     case VoucherResult::Outcome::Applied:
         tell(u"Se ha aplicado un descuento del %1% a su pedido"_s.arg(
-            plainNumber(result.percentage)));
+            plainPercent(result.percentage)));
         break;
     case VoucherResult::Outcome::NotFound:
         tell(u"Vale de descuento no encontrado"_s);

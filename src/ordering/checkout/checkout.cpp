@@ -2,6 +2,7 @@
 
 #include "backoffice/link/connectivity.h"
 #include "backoffice/uploads/send_order.h"
+#include "core/helpers/euros.h"
 #include "core/helpers/format_number.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
@@ -98,10 +99,9 @@ bool Checkout::passesOrderChecks()
         return false;
     }
     if (!reachesMinimumAmount(myapp)) {
-        const QString minimum =
-            FormatNumber(myapp, NumberKind::Total, myapp.settings.bloquearVentaImporteMinimo);
+        const QString minimum = tightEuros(myapp.settings.bloquearVentaImporteMinimo);
         myapp.ui.alert(
-            {.title = kTitle, .message = u"Importe mínimo no alcanzado (%1€)"_s.arg(minimum)});
+            {.title = kTitle, .message = u"Importe mínimo no alcanzado (%1)"_s.arg(minimum)});
         return false;
     }
     return myapp.hooks.PreSaveDoc();

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/literals.h"
 #include "platform/sql/run_bounds.h"
+#include "platform/sql/sql_text.h"
 
 #include <QScopeGuard>
 
@@ -18,10 +19,11 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
 
-/// Hands `use` the UTF-8 of a text, which SQLite copies. Short ASCII texts, such as codes and
-/// figures, are converted on the stack.
+/// Hands `use` the bytes of a text, which SQLite copies, and whether they are a blob's: the UTF-8
+/// of its characters, or the bytes that it was read from (`platform/sql/sql_text.h`). Short ASCII
+/// texts, such as codes and figures, are converted on the stack.
 template <typename Use>
-int withUtf8(const QString& text, Use use)
+int withBytes(const QString& text, Use use)
 {
     constexpr qsizetype kOnStack = 64;
     if (text.size() <= kOnStack) {
@@ -31,11 +33,11 @@ int withUtf8(const QString& text, Use use)
         if (ascii) {
             std::ranges::transform(text, bytes.begin(),
                                    [](QChar unit) { return static_cast<char>(unit.unicode()); });
-            return use(bytes.data(), static_cast<int>(text.size()));
+            return use(bytes.data(), static_cast<int>(text.size()), false);
         }
     }
-    const QByteArray utf8 = text.toUtf8();
-    return use(utf8.constData(), static_cast<int>(utf8.size()));
+    const SqlBytes bytes = sqlBytes(text);
+    return use(bytes.bytes.constData(), static_cast<int>(bytes.bytes.size()), bytes.blob);
 }
 
 /// A prepared statement on SQLite's own interface, so that the columns of a row are read without
@@ -83,8 +85,9 @@ private:
     int bind(int index, double number) { return sqlite3_bind_double(m_handle, index, number); }
     int bind(int index, const QString& text)
     {
-        return withUtf8(text, [&](const char* utf8, int size) {
-            return sqlite3_bind_text(m_handle, index, utf8, size, SQLITE_TRANSIENT);
+        return withBytes(text, [&](const char* bytes, int size, bool blob) {
+            return blob ? sqlite3_bind_blob(m_handle, index, bytes, size, SQLITE_TRANSIENT)
+                        : sqlite3_bind_text(m_handle, index, bytes, size, SQLITE_TRANSIENT);
         });
     }
     int bind(int index, const QByteArray& blob)
@@ -321,8 +324,12 @@ struct Database::Connection {
     }
     static void giveResult(sqlite3_context* context, const QString& text)
     {
-        withUtf8(text, [&](const char* utf8, int size) {
-            sqlite3_result_text(context, utf8, size, SQLITE_TRANSIENT);
+        withBytes(text, [&](const char* bytes, int size, bool blob) {
+            if (blob) {
+                sqlite3_result_blob(context, bytes, size, SQLITE_TRANSIENT);
+            } else {
+                sqlite3_result_text(context, bytes, size, SQLITE_TRANSIENT);
+            }
             return SQLITE_OK;
         });
     }

@@ -29,7 +29,8 @@ public:
     double number(int column) const;
     qint64 integer(int column) const;
     SqlValue value(int column) const;
-    /// The column's UTF-8 text without a copy; empty for null. Valid as long as the row.
+    /// The column's bytes as SQLite holds them, without a copy; empty for null. Valid as long as
+    /// the row.
     std::string_view bytes(int column) const;
     /// Whether the column holds a text, whose `bytes` are then what `text` gives.
     bool isText(int column) const;

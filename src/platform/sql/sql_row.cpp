@@ -1,4 +1,5 @@
 #include "platform/sql/database.h"
+#include "platform/sql/sql_text.h"
 
 #include <sqlite3.h>
 
@@ -16,10 +17,13 @@ std::string_view bytesOf(sqlite3_value* cell)
     return text == nullptr ? std::string_view("") : std::string_view(text, size);
 }
 
+/// A blob as the string that stands for it (`platform/sql/sql_text.h`), so that it is bound again
+/// as a blob and never matches a text of the same bytes.
 QString textOf(sqlite3_value* cell)
 {
-    const std::string_view text = bytesOf(cell);
-    return text.empty() ? QString() : QString::fromUtf8(text.data(), std::ssize(text));
+    const bool blob = sqlite3_value_type(cell) == SQLITE_BLOB;
+    const std::string_view bytes = bytesOf(cell);
+    return blob ? blobFromSql(bytes) : textFromSql(bytes);
 }
 
 SqlValue valueOf(sqlite3_value* cell)

@@ -1,6 +1,7 @@
 #include "platform/sql/sql_value.h"
 
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ QString SqlValue::toText() const
         return plainNumber(*real);
     }
     if (const auto* blob = std::get_if<QByteArray>(&m_value)) {
-        return QString::fromUtf8(*blob);
+        return blobFromSql(std::string_view(blob->constData(), static_cast<size_t>(blob->size())));
     }
     return {};
 }
@@ -58,6 +59,9 @@ std::optional<double> SqlValue::optionalNumber() const
     }
     if (const auto* integer = std::get_if<qint64>(&m_value)) {
         return static_cast<double>(*integer);
+    }
+    if (const auto* blob = std::get_if<QByteArray>(&m_value)) {
+        return parseNumber(QString::fromLatin1(*blob));
     }
     return isNull() ? std::nullopt : parseNumber(toText());
 }

@@ -11,7 +11,8 @@
 namespace vendora {
 
 /// One value as SQLite holds it: null, integer, real, text or blob.
-/// A null `QString` is the empty text; only an empty optional is null.
+/// A null `QString` is the empty text; only an empty optional is null. A string that stands for
+/// raw bytes (`platform/sql/sql_text.h`) is bound as those bytes.
 class SqlValue {
 public:
     using Storage = std::variant<std::monostate, qint64, double, QString, QByteArray>;
@@ -31,7 +32,8 @@ public:
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_value); }
 
-    /// "" for null; a number in its plain form, so that a stored date reads as YYYYMMDD.
+    /// "" for null; a number in its plain form, so that a stored date reads as YYYYMMDD; a text or
+    /// a blob as the string that stands for its bytes (`platform/sql/sql_text.h`).
     QString toText() const;
     /// 0 for null and for a text that is no number.
     double toNumber() const;

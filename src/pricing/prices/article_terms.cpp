@@ -1,6 +1,7 @@
 #include "pricing/prices/article_terms.h"
 
 #include "core/myapp.h"
+#include "platform/sql/sql_text.h"
 
 namespace vendora {
 
@@ -14,7 +15,7 @@ std::optional<ArticleTerms> readArticleTerms(MyApp& myapp, const QString& articl
         {article}, [&](const SqlRow& row) {
             terms = {
                 .codic_article = article,
-                .desc_article = row.text(0),
+                .desc_article = readableText(row.text(0)),
                 .familia = row.text(1),
                 .SubFamilia = row.text(2),
                 .grupo_descuento = row.text(3),

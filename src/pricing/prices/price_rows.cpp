@@ -3,6 +3,7 @@
 #include "core/helpers/dates.h"
 #include "core/helpers/text_pool.h"
 #include "core/myapp.h"
+#include "platform/sql/sql_text.h"
 
 #include <QSet>
 
@@ -37,12 +38,6 @@ int endOrder(const QStringView text)
     const int month = date / 100 % 100;
     const int day = date % 100;
     return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? date : kUnreadableEnd;
-}
-
-/// Whether a code is plain ASCII, which reads as a text of the same characters.
-bool isAscii(std::string_view code)
-{
-    return std::ranges::none_of(code, [](char byte) { return (byte & 0x80) != 0; });
 }
 
 /// The texts of the catalogue's few tariff and unit codes and end dates, each made once and then
@@ -171,12 +166,13 @@ class RowFiler {
 public:
     explicit RowFiler(PriceBook& book) : m_book(book) {}
 
-    PriceRows& rowsOf(std::string_view code)
+    PriceRows& rowsOf(std::string_view code, bool blob)
     {
-        if (m_last == nullptr || code != m_lastCode) {
+        if (m_last == nullptr || code != m_lastCode || blob != m_lastBlob) {
             // Filing a new code may move the rows of the others.
-            m_last = &m_book.rowsOf(code);
+            m_last = &m_book.rowsOf(code, blob);
             m_lastCode.assign(code);
+            m_lastBlob = blob;
         }
         return *m_last;
     }
@@ -190,30 +186,60 @@ public:
 private:
     PriceBook& m_book;
     std::string m_lastCode;
+    bool m_lastBlob = false;
     PriceRows* m_last = nullptr;
 };
 
-/// A row whose code ends in blanks also prices the article without them.
+/// A code as SQLite holds it.
+struct StoredCode {
+    std::string_view bytes;
+    bool blob = false;
+};
+
+/// A row whose code ends in blanks also prices the article without them. A blob is no text, and
+/// keeps its blanks.
 template <typename Code>
 void fileTariffRow(RowFiler& filer, Code article, TariffRow row)
 {
-    if (endsInBlank(article)) {
-        filer.rowsOf(article).tariffs.emplace_back(row).trimmedCode = false;
-        dropBlanks(article);
-        row.exactCode = false;
+    if constexpr (std::is_same_v<Code, StoredCode>) {
+        if (!article.blob && endsInBlank(article.bytes)) {
+            filer.rowsOf(article.bytes, false).tariffs.emplace_back(row).trimmedCode = false;
+            dropBlanks(article.bytes);
+            row.exactCode = false;
+        }
+        filer.rowsOf(article.bytes, article.blob).tariffs.push_back(std::move(row));
+    } else {
+        if (endsInBlank(article)) {
+            filer.rowsOf(article).tariffs.emplace_back(row).trimmedCode = false;
+            dropBlanks(article);
+            row.exactCode = false;
+        }
+        filer.rowsOf(article).tariffs.push_back(std::move(row));
     }
-    filer.rowsOf(article).tariffs.push_back(std::move(row));
 }
 
-/// Most codes are ASCII and are filed by their bytes as they stand; the others by their text.
+void fileUnitRow(RowFiler& filer, const StoredCode& article, UnitRow row)
+{
+    filer.rowsOf(article.bytes, article.blob).units.push_back(std::move(row));
+}
+
+void fileUnitRow(RowFiler& filer, const QString& article, UnitRow row)
+{
+    filer.rowsOf(article).units.push_back(std::move(row));
+}
+
+/// Texts and blobs are filed by their bytes as they stand, which is how SQLite compares them; a
+/// null code is no article's. Other values, which a column of text never holds, by their text.
 template <typename File>
 void fileByCode(const SqlRow& row, int column, const File& file)
 {
-    if (row.isText(column)) {
-        if (const std::string_view code = row.bytes(column); isAscii(code)) {
-            file(code);
-            return;
-        }
+    if (row.isNull(column)) {
+        return;
+    }
+    const bool text = row.isText(column);
+    if (text || std::holds_alternative<QByteArray>(row.value(column).storage())) {
+        file(StoredCode{.bytes = row.bytes(column), .blob = !text});
+        return;
     }
     file(row.text(column));
 }
@@ -247,8 +273,7 @@ PriceBook readRows(MyApp& myapp, std::string_view tariffClause, std::string_view
         UnitRow unit{.unidadmedida = codes.text(row, 1),
                      .unidadmedidabase = codes.optionalText(row, 2),
                      .cantidad = row.number(3)};
-        fileByCode(row, 0,
-                   [&](const auto& code) { filer.rowsOf(code).units.push_back(std::move(unit)); });
+        fileByCode(row, 0, [&](const auto& code) { fileUnitRow(filer, code, std::move(unit)); });
     });
     return book;
 }
@@ -264,44 +289,51 @@ const UnitRow* PriceRows::unit(const QString& code) const
 
 const PriceRows& PriceBook::of(const QString& article) const
 {
-    const QByteArray code = article.toUtf8();
-    const auto found = m_rows.find(std::string_view(code.constData(), code.size()));
-    return found == m_rows.end() ? m_none : found->second;
+    const SqlBytes code = sqlBytes(article);
+    const Filed& filed = code.blob ? m_blobs : m_texts;
+    const auto found = filed.find(std::string_view(code.bytes.constData(), code.bytes.size()));
+    return found == filed.end() ? m_none : found->second;
 }
 
-PriceRows& PriceBook::rowsOf(std::string_view code)
+PriceRows& PriceBook::rowsOf(std::string_view code, bool blob)
 {
-    const auto size = static_cast<qsizetype>(code.size());
-    if (!isAscii(code)) {
-        return rowsOf(QString::fromUtf8(code.data(), size));
-    }
-    const auto found = m_rows.find(code);
-    return found != m_rows.end() ? found->second : m_rows[std::string(code)];
+    Filed& filed = blob ? m_blobs : m_texts;
+    const auto found = filed.find(code);
+    return found != filed.end() ? found->second : filed[std::string(code)];
 }
 
 PriceRows& PriceBook::rowsOf(const QString& code)
 {
-    return m_rows[code.toStdString()];
+    const SqlBytes bytes = sqlBytes(code);
+    return rowsOf(std::string_view(bytes.bytes.constData(), bytes.bytes.size()), bytes.blob);
 }
 
 PriceRows PriceBook::take(const QString& article)
 {
-    const auto found = m_rows.find(article.toStdString());
-    if (found == m_rows.end()) {
+    const SqlBytes code = sqlBytes(article);
+    Filed& filed = code.blob ? m_blobs : m_texts;
+    const auto found = filed.find(std::string_view(code.bytes.constData(), code.bytes.size()));
+    if (found == filed.end()) {
         return {};
     }
     PriceRows rows = std::move(found->second);
-    m_rows.erase(found);
+    filed.erase(found);
     return rows;
 }
 
 void PriceBook::reserve(qsizetype codes)
 {
-    m_rows.reserve(static_cast<size_t>(std::max<qsizetype>(codes, 0)));
+    m_texts.reserve(static_cast<size_t>(std::max<qsizetype>(codes, 0)));
 }
 
 PriceRows readPriceRows(MyApp& myapp, const QString& article)
 {
+    if (sqlBytes(article).blob) {
+        // A blob has no trailing blanks to drop, and sorts after every text.
+        return readRows(myapp, "WHERE codic_article = ?1 ORDER BY +rowid",
+                        "AND codic_article = ?1 ORDER BY +rowid", {article}, 1)
+            .take(article);
+    }
     // The range takes in the code with trailing blanks and, unlike rtrim(), can use the index. The
     // plus sign keeps SQLite from scanning the whole table for the sake of its order.
     return readRows(myapp,

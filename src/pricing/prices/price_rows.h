@@ -63,8 +63,10 @@ public:
     const PriceRows& of(const QString& article) const;
     PriceRows value(const QString& article) const { return of(article); }
 
-    /// Where the rows of a code go, given as SQLite holds it or as a text.
-    PriceRows& rowsOf(std::string_view code);
+    /// Where the rows of a code go, given by its bytes as SQLite holds them (a text's or a blob's),
+    /// or as the string that stands for them (`platform/sql/sql_text.h`). Codes match as SQLite
+    /// compares them: by their bytes, and a blob never matches a text.
+    PriceRows& rowsOf(std::string_view code, bool blob);
     PriceRows& rowsOf(const QString& code);
 
     /// The rows of that code, which are no longer filed.
@@ -83,8 +85,11 @@ private:
         }
     };
 
-    /// By the UTF-8 of the code's text, so that codes read as the same text share their rows.
-    std::unordered_map<std::string, PriceRows, CodeHash, std::equal_to<>> m_rows;
+    using Filed = std::unordered_map<std::string, PriceRows, CodeHash, std::equal_to<>>;
+
+    /// By the bytes of the code, as SQLite compares it.
+    Filed m_texts;
+    Filed m_blobs;
     PriceRows m_none;
 };
 

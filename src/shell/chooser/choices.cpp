@@ -3,6 +3,7 @@
 #include "backoffice/link/query_reply.h"
 #include "core/favourites/favourites.h"
 #include "core/helpers/dates.h"
+#include "core/helpers/euros.h"
 #include "core/helpers/format_number.h"
 #include "core/myapp.h"
 #include "platform/numbers.h"
@@ -47,8 +48,8 @@ Choices priceTiers(MyApp& myapp, const QString& article)
         "ORDER BY unidadmedida, cant_minima",
         {article}, [&](const SqlRow& row) {
             const QString lastDay = RetornaData(row.value(3).toText());
-            return Choice{.label = u"%1 €  a partir de %2 %3    %4"_s.arg(
-                              plainNumber(row.number(0)),
+            return Choice{.label = u"%1  a partir de %2 %3    %4"_s.arg(
+                              plainEuros(row.number(0)),
                               FormatNumber(myapp, NumberKind::Whole, row.number(1)), row.text(2),
                               lastDay.isEmpty() ? QString() : u"hasta el "_s + lastDay)};
         });

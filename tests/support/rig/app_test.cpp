@@ -4,6 +4,7 @@
 #include "core/device/device_files.h"
 #include "core/settings/edition.h"
 #include "platform/device/device.h"
+#include "support/rig/money_texts.h"
 
 namespace vendora {
 
@@ -50,6 +51,22 @@ void AppTest::searchCatalogue(const QString& words)
     type(u"¿Qué buscas?"_s, words);
     pressKey(Qt::Key_Return);
     expectScreen(routes::catalogo);
+}
+
+qsizetype AppTest::expectMoneyByTheRule()
+{
+    settle();
+    ScreenManager& screens = stage().screens();
+    QStringList handed = texts();
+    for (const QString& name : {screens.currentScreen(), screens.currentOverlay()}) {
+        if (const Screen* screen = name.isEmpty() ? nullptr : screens.find(name)) {
+            handed.append(handedTexts(*screen));
+        }
+    }
+    EXPECT_THAT(figuresAgainstTheRule(handed), testing::IsEmpty())
+        << "on " << screens.currentScreen().toStdString() << ' '
+        << screens.currentOverlay().toStdString();
+    return moneyFigures(handed).size();
 }
 
 bool AppTest::hasBackKey() const
