@@ -23,18 +23,18 @@ const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 
 TEST(MoneyFormsTest, TheCheckTellsEveryOtherWayOfWritingAFigure)
 {
-    EXPECT_THAT(figuresAgainstTheRule(
-                    {u"3.80 €"_s, u"3.8 € / Unidad"_s, u"(Dto 5%)"_s, u"( 5 % )"_s, u"(13%)"_s,
-                     u"12 Unidad/CAJ, Unidad a: 0.85€"_s, u"Importe mínimo no alcanzado (50.00€)"_s,
-                     u"Importe del pedido 107.59 euros"_s, u"-1.50 €"_s, u"del 12.5% a su pedido"_s,
-                     u"10% de descuento en compras superiores a 100 euros"_s, u"Agua 1,5 L"_s}),
-                IsEmpty());
-    EXPECT_EQ(
-        figuresAgainstTheRule({u"110,00 €"_s, u"3.80€"_s, u"3.80  €"_s, u"3.500 €"_s, u"3.0 €"_s,
-                               u"( 5 %)"_s, u"(5 %)"_s, u"(5.0%)"_s, u"107.59euros"_s,
-                               u"( 5.5 % )"_s}),
-        QStringList({u"110,00 €"_s, u"3.80€"_s, u"3.80  €"_s, u"3.500 €"_s, u"3.0 €"_s, u"( 5 %)"_s,
-                     u"(5 %)"_s, u"(5.0%)"_s, u"107.59euros"_s, u"( 5.5 % )"_s}));
+    EXPECT_THAT(
+        figuresAgainstTheRule(
+            {u"3.80 €"_s, u"3.80 € / Unidad"_s, u"(5%)"_s, u"Leche (13%)"_s,
+             u"12 Unidad/CAJ, Unidad a: 0.85 €"_s, u"Importe mínimo no alcanzado (50.00 €)"_s,
+             u"Importe del pedido 107.59 €"_s, u"-1.50 €"_s, u"del 12.5% a su pedido"_s,
+             u"10% de descuento en compras superiores a 100.00 €"_s, u"Agua 1,5 L"_s}),
+        IsEmpty());
+    const QStringList others{u"110,00 €"_s, u"110 €"_s,        u"3.8 € / Unidad"_s, u"3.80€"_s,
+                             u"a: 0.85€"_s, u"3.80  €"_s,      u"3.500 €"_s,        u"3.0 €"_s,
+                             u"(Dto 5%)"_s, u"( 5 % )"_s,      u"( 5 %)"_s,         u"(5 %)"_s,
+                             u"(5.0%)"_s,   u"107.59 euros"_s, u"107.59euros"_s};
+    EXPECT_EQ(figuresAgainstTheRule(others), others);
 }
 
 /// The figures of the order that the cart screen shows, as its rows and its summary hand them to
@@ -147,7 +147,7 @@ protected:
         settle();
         if (stage().screens().currentScreen() == routes::pagoPedido.name()) {
             expectFiguresByTheRule("payment method");
-            expectText(u"Importe del pedido %1 euros"_s.arg(myapp().dbCabecera.Importe_total));
+            expectText(u"Importe del pedido %1 €"_s.arg(myapp().dbCabecera.Importe_total));
             tap(u"CONTRAREEMBOLSO"_s);
             tap(u"CONTINUAR"_s);
         }
@@ -189,7 +189,7 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
         waitUntil([&] { return stage().alerts().isOpen(); }, u"the minimum order"_s);
         expectFiguresByTheRule("minimum order");
         answer(u"Mi pedido"_s, u"Importe mínimo no alcanzado (%1)"_s.arg(
-                                   tightEuros(myapp().settings.bloquearVentaImporteMinimo)));
+                                   euros(myapp().settings.bloquearVentaImporteMinimo)));
     }
     buy(sample::kCoffee, u"3"_s);
     buy(sample::kOil, u"1"_s);
@@ -204,7 +204,7 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
     tap(u"Precios por cantidad"_s);
     waitUntil([&] { return stage().screens().currentOverlay() == u"popup"_s; }, u"the ladder"_s);
     expectFiguresByTheRule("price ladder");
-    expectText(u"9.5 €  a partir de 10 KG    "_s);
+    expectText(u"9.50 €  a partir de 10 KG    "_s);
     tapAt({5, 5});
     waitUntil([&] { return stage().screens().currentOverlay().isEmpty(); }, u"no ladder"_s);
     tap(u"Volver"_s);
@@ -313,9 +313,8 @@ TEST_P(UnusualCodesTest, EachArticleIsStoredShownAndChargedAtItsOwnPrice)
     for (const auto& [description, price] : articles) {
         SCOPED_TRACE(description.toStdString());
         scrollUntil(description);
-        // "5.00 €" in a list, "5 € / Unidad" in a grid.
-        const QRegularExpression shown(
-            u"^(%1 €|%2 € / )"_s.arg(fixedNumber(price, 2), plainNumber(price)));
+        // "5.00 €" in a list, "5.00 € / Unidad" in a grid.
+        const QRegularExpression shown(u"^%1 €"_s.arg(fixedNumber(price, 2)));
         waitUntil([&] { return !texts().filter(shown).isEmpty(); }, shown.pattern());
         tapNear(kBag, description);
         expectOverlay(routes::popVenta);

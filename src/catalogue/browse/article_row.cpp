@@ -79,8 +79,8 @@ void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     row.price = euros(prices.price);
     row.quantity = plainNumber(quantity);
     if (const double discount = roundedDiscount(myapp, prices.discount); discount > 0) {
-        row.discount = discountText(discount, DiscountForm::Row);
-        row.gross = plainEuros(prices.gross);
+        row.discount = discountText(discount);
+        row.gross = euros(prices.gross);
     }
 }
 
@@ -89,12 +89,9 @@ void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     const RowPrices prices =
         rowPrices(myapp, lineOfAnAdd(myapp, article, startingQuantity(myapp, article)));
     row.detail = CalculaEquivalencia(myapp, row.code);
-    // In cents, as the cart shows it, though written as a plain number.
-    const double cents =
-        parseNumber(FormatNumber(myapp, NumberKind::Total, prices.price)).value_or(0);
-    row.price = eurosPer(cents, article.traits->descripcion, true);
+    row.price = eurosPer(prices.price, article.traits->descripcion);
     if (prices.discount > 0) {
-        row.discount = discountText(prices.discount, DiscountForm::Row);
+        row.discount = discountText(prices.discount);
     }
 }
 
@@ -116,8 +113,8 @@ void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg
 
     const double discount = line ? prices.discount : roundedDiscount(myapp, prices.discount);
     if (discount > 0) {
-        row.discount = discountText(discount, DiscountForm::Line);
-        row.gross = plainEuros(prices.gross);
+        row.discount = discountText(discount);
+        row.gross = euros(prices.gross);
     }
 }
 

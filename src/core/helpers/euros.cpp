@@ -10,29 +10,14 @@ QString amountDigits(double amount)
     return fixedNumber(amount, 2);
 }
 
-QString plainAmount(double amount)
-{
-    return plainNumber(amount);
-}
-
 QString euros(double amount)
 {
     return amountDigits(amount) + u" €"_s;
 }
 
-QString plainEuros(double amount)
+QString eurosPer(double amount, const QString& unit)
 {
-    return plainNumber(amount) + u" €"_s;
-}
-
-QString tightEuros(double amount)
-{
-    return amountDigits(amount) + u"€"_s;
-}
-
-QString eurosPer(double amount, const QString& unit, bool plain)
-{
-    return (plain ? plainEuros(amount) : euros(amount)) + u" / "_s + unit;
+    return euros(amount) + u" / "_s + unit;
 }
 
 QString wholePercent(double percentage)
@@ -45,18 +30,9 @@ QString plainPercent(double percentage)
     return plainNumber(percentage);
 }
 
-QString discountText(double percentage, DiscountForm form)
+QString discountText(double percentage)
 {
-    const QString figure = wholePercent(percentage);
-    switch (form) {
-    case DiscountForm::Row:
-        return u"(%1%)"_s.arg(figure);
-    case DiscountForm::Sheet:
-        return u"(Dto %1%)"_s.arg(figure);
-    case DiscountForm::Line:
-        break;
-    }
-    return u"( %1 % )"_s.arg(figure);
+    return u"(%1%)"_s.arg(wholePercent(percentage));
 }
 
 } // namespace vendora

@@ -83,8 +83,8 @@ QString CartScreen::banner() const
     if (!isCart() || settings.DescuentoAplicado <= 0 || !notice().isEmpty()) {
         return {};
     }
-    return u"%1% de descuento en compras superiores a %2 euros"_s.arg(
-        plainPercent(settings.DescuentoAplicado), plainAmount(settings.ImporteParaDescuento));
+    return u"%1% de descuento en compras superiores a %2"_s.arg(
+        plainPercent(settings.DescuentoAplicado), euros(settings.ImporteParaDescuento));
 }
 
 QString CartScreen::notice() const

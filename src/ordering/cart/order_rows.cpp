@@ -46,7 +46,7 @@ std::vector<OrderRow> cartRows(MyApp& myapp)
     for (const liniaCarrito& line : myapp.dbLineas) {
         OrderRow& row = rows.emplace_back(rowOf(myapp, line, shownAmount(myapp, line)));
         if (line.Tpc_DtoCliProd > 0) {
-            row.discount = discountText(line.Tpc_DtoCliProd, DiscountForm::Line);
+            row.discount = discountText(line.Tpc_DtoCliProd);
         }
         row.gift = line.es_promocion;
         row.shortOfStock = isShort(myapp, line);

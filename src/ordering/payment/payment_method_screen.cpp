@@ -27,7 +27,7 @@ void PaymentMethodScreen::onCreate()
 
 QString PaymentMethodScreen::amount() const
 {
-    return u"Importe del pedido %1 euros"_s.arg(totalsPanel(myapp).total);
+    return u"Importe del pedido %1 €"_s.arg(totalsPanel(myapp).total);
 }
 
 QString PaymentMethodScreen::shipTo() const
