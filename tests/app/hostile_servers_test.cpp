@@ -3,6 +3,7 @@
 #include "platform/literals.h"
 #include "platform/sql/database.h"
 #include "support/app_process.h"
+#include "support/peak_memory.h"
 #include "support/scripted_ftp_server.h"
 #include "support/scripted_http_server.h"
 
@@ -52,18 +53,6 @@ qint64 folderSize(const QString& folder)
         }
     }
     return size;
-}
-
-/// The peak of the process's resident memory, in bytes.
-qint64 peakMemory(qint64 pid)
-{
-    const QByteArray status = readFile(u"/proc/%1/status"_s.arg(pid)).value_or(QByteArray());
-    for (const QByteArray& line : status.split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-        }
-    }
-    return 0;
 }
 
 /// What is free on the disk of `folder`, in bytes.

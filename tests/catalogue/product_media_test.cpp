@@ -3,6 +3,7 @@
 #include "catalogue/media/share_mail.h"
 #include "core/helpers/article_files.h"
 #include "platform/files/files.h"
+#include "support/peak_memory.h"
 #include "support/scripted_http_server.h"
 #include "support/test_app.h"
 
@@ -116,18 +117,6 @@ TEST_F(ProductMediaTest, AManifestPastOneMebibyteFetchesNothingAndLeavesNothing)
         EXPECT_EQ(stored(c.article), c.stored) << c.size;
     }
     EXPECT_FALSE(fileExists(u"content.txt"_s, myapp.platform.folders.temporary));
-}
-
-/// The peak of this process's resident memory, in bytes.
-qint64 peakMemory()
-{
-    const QByteArray status = readFile(u"/proc/self/status"_s).value_or(QByteArray());
-    for (const QByteArray& line : status.split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-        }
-    }
-    return 0;
 }
 
 TEST_F(ProductMediaTest, AManifestOfManyFilesFetchesThemAFewAtATime)

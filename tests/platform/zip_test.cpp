@@ -1,6 +1,7 @@
 #include "platform/archive/zip.h"
 #include "platform/files/disk.h"
 #include "platform/files/files.h"
+#include "support/peak_memory.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -204,19 +205,6 @@ TEST_F(ZipTest, EntriesThatWouldPassTheLimitFailTheWholeArchive)
     expectRefusedWithoutATrace(3 * each - 1);
 
     EXPECT_TRUE(extract({}, 3 * each).ok());
-}
-
-/// The peak of this process's resident memory since the last `resetPeakMemory`, in bytes.
-qint64 peakMemory()
-{
-    const QByteArray status = readFile("/proc/self/status").value_or(QByteArray());
-    const qsizetype at = status.indexOf("VmHWM:");
-    return at < 0 ? 0 : status.mid(at + 6).trimmed().split(' ').value(0).toLongLong() * 1024;
-}
-
-void resetPeakMemory()
-{
-    writeFile("/proc/self/clear_refs", "5");
 }
 
 TEST_F(ZipTest, ALargeEntryUnpacksInBoundedMemory)

@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 #include "platform/literals.h"
+#include "support/peak_memory.h"
 #include "ui/theme/picture_provider.h"
 
 #include <QBuffer>
@@ -10,18 +11,6 @@
 
 namespace vendora {
 namespace {
-
-/// The peak of this process's resident memory, in bytes.
-qint64 peakMemory()
-{
-    const QByteArray status = readFile(u"/proc/self/status"_s).value_or(QByteArray());
-    for (const QByteArray& line : status.split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-        }
-    }
-    return 0;
-}
 
 /// A small progressive JPEG whose frame header declares `width` x `height`: a decoder believes
 /// the header, and takes the memory that so many pixels need.
