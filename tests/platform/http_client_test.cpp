@@ -25,9 +25,9 @@ qint64 memory(const QByteArray& figure)
 {
     const QByteArray status = readFile("/proc/self/status").value_or(QByteArray());
     const qsizetype at = status.indexOf(figure);
-    return at < 0 ? 0
-                  : status.mid(at + figure.size()).trimmed().split(' ').value(0).toLongLong() *
-                        1024;
+    return at < 0
+               ? 0
+               : status.mid(at + figure.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
 }
 
 /// Makes the peak of resident memory start again from what is resident now.
@@ -180,26 +180,20 @@ TEST_F(HttpClientTest, AnEndlessOrOverlongHeadFailsAtOnceInFlatMemory)
          [&] { server.flood("/file", status + "X-Filler: ", QByteArray(64 * 1024, 'a')); },
          NetworkError},
         {"endless status line",
-         [&] { server.flood("/file", "HTTP/1.1 200 ", QByteArray(64 * 1024, 'a')); },
-         NetworkError},
+         [&] { server.flood("/file", "HTTP/1.1 200 ", QByteArray(64 * 1024, 'a')); }, NetworkError},
         {"101 lines", [&] { server.answer("/file", status + lines(100, 10) + "\r\n"); },
          NetworkError},
-        {"over 64 KiB",
-         [&] { server.answer("/file", status + lines(60, 1100) + "\r\nbody"); },
+        {"over 64 KiB", [&] { server.answer("/file", status + lines(60, 1100) + "\r\nbody"); },
          NetworkError},
-        {"endless chunk size",
-         [&] { server.flood("/file", chunked, QByteArray(64 * 1024, '0')); },
+        {"endless chunk size", [&] { server.flood("/file", chunked, QByteArray(64 * 1024, '0')); },
          NetworkError, true},
         {"endless chunk extension",
-         [&] { server.flood("/file", chunked + "4;x=", QByteArray(64 * 1024, 'a')); },
-         NetworkError, true},
-        {"endless trailer",
-         [&] { server.flood("/file", chunked + "4\r\nbody\r\n0\r\n", filler); },
+         [&] { server.flood("/file", chunked + "4;x=", QByteArray(64 * 1024, 'a')); }, NetworkError,
+         true},
+        {"endless trailer", [&] { server.flood("/file", chunked + "4\r\nbody\r\n0\r\n", filler); },
          NetworkError, true},
         {"just within the bounds",
-         [&] {
-             server.answer("/file", status + lines(98, 600) + "Content-Length: 4\r\n\r\nbody");
-         },
+         [&] { server.answer("/file", status + lines(98, 600) + "Content-Length: 4\r\n\r\nbody"); },
          Saved, true},
     };
     for (const Case& c : cases) {
@@ -315,7 +309,8 @@ TEST_F(HttpClientTest, HttpsTrustsTheGivenRoots)
     HttpClient trusting(certificate.file());
     EXPECT_TRUE(trusting.answers(page));
     std::optional<DownloadOutcome> outcome;
-    trusting.download(page, file, &bounded_owner, [&](DownloadOutcome result) { outcome = result; });
+    trusting.download(page, file, &bounded_owner,
+                      [&](DownloadOutcome result) { outcome = result; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10'000));
     EXPECT_EQ(outcome, Saved);
     EXPECT_EQ(readFile(file), "secret");

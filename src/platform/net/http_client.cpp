@@ -25,7 +25,7 @@ constexpr qsizetype kMostHeadBytes = qsizetype{64} * 1024;
 constexpr int kMostHeadLines = 100;
 /// A chunk's size, with whatever extension follows it.
 constexpr qsizetype kMostChunkSizeLine = 1024;
-/// As many as the Qt network manager used to follow.
+/// Redirects followed before a download fails.
 constexpr int kMostRedirects = 50;
 /// Downloads at once; the others wait their turn.
 constexpr int kMostDownloads = 6;
@@ -48,8 +48,9 @@ bool isSendable(const HttpRequest& request)
 
 bool isDigits(QByteArrayView text)
 {
-    return !text.isEmpty() &&
-           std::ranges::all_of(text, [](char character) { return character >= '0' && character <= '9'; });
+    return !text.isEmpty() && std::ranges::all_of(text, [](char character) {
+        return character >= '0' && character <= '9';
+    });
 }
 
 /// The time left until the earlier of two ends, at least a millisecond unless one has passed.
@@ -101,8 +102,8 @@ enum class Failure {
 /// connection at once.
 class Exchange {
 public:
-    Exchange(const HttpRequest& request, const QString& trustedRoots,
-             const std::atomic<bool>& stop, QDeadlineTimer deadline)
+    Exchange(const HttpRequest& request, const QString& trustedRoots, const std::atomic<bool>& stop,
+             QDeadlineTimer deadline)
         : m_request(request),
           m_trustedRoots(trustedRoots),
           m_deadline(deadline),
@@ -116,7 +117,8 @@ public:
     {
         const bool secure = url.scheme() == u"https";
         const QDeadlineTimer phase(m_request.timeout);
-        if (!within(phase) || !m_socket.connect(url.host(), url.port(secure ? kHttpsPort : kHttpPort))) {
+        if (!within(phase) ||
+            !m_socket.connect(url.host(), url.port(secure ? kHttpsPort : kHttpPort))) {
             return std::nullopt;
         }
         if (secure && (!within(phase) ||
@@ -149,8 +151,7 @@ public:
         bool fits = false;
         const qint64 length = lengths.size() == 1 ? lengths[0].trimmed().toLongLong(&fits) : -1;
         if ((!lengths.isEmpty() && (!fits || !isDigits(lengths[0].trimmed()))) ||
-            codings.size() > 1 ||
-            std::ranges::any_of(encodings, [](const QByteArray& value) {
+            codings.size() > 1 || std::ranges::any_of(encodings, [](const QByteArray& value) {
                 return value.trimmed().compare("identity", Qt::CaseInsensitive) != 0;
             })) {
             return Failure::Broken;
@@ -228,7 +229,8 @@ private:
     {
         qint64 received = 0;
         while (length < 0 || received < length) {
-            const auto piece = readSome(length < 0 ? std::numeric_limits<qint64>::max() : length - received);
+            const auto piece =
+                readSome(length < 0 ? std::numeric_limits<qint64>::max() : length - received);
             if (!piece) {
                 return Failure::Broken;
             }
@@ -251,25 +253,14 @@ private:
     {
         qint64 received = 0;
         for (;;) {
-            const auto line = readLine(kMostChunkSizeLine, m_spanEnd);
-            if (!line) {
+            const std::optional<qint64> size = readChunkSize();
+            if (!size || *size > maxBytes - received) {
                 return Failure::Broken;
             }
-            const QByteArray digits = line->split(';').value(0).trimmed();
-            bool fits = false;
-            const qint64 size = digits.toLongLong(&fits, kHexBase);
-            if (!fits || size < 0 || !std::ranges::all_of(digits, [](char character) {
-                    return std::isxdigit(static_cast<unsigned char>(character)) != 0;
-                })) {
-                return Failure::Broken;
+            if (*size == 0) {
+                return readTrailer();
             }
-            if (size == 0) {
-                break;
-            }
-            if (size > maxBytes - received) {
-                return Failure::Broken;
-            }
-            for (qint64 left = size; left > 0;) {
+            for (qint64 left = *size; left > 0;) {
                 const auto piece = readSome(left);
                 if (!piece || piece->isEmpty()) {
                     return Failure::Broken;
@@ -285,7 +276,27 @@ private:
                 return Failure::Broken;
             }
         }
-        // The trailer, held to the bounds of a head.
+    }
+
+    /// The size in hex that starts a chunk, before any extension.
+    std::optional<qint64> readChunkSize()
+    {
+        const auto line = readLine(kMostChunkSizeLine, m_spanEnd);
+        if (!line) {
+            return std::nullopt;
+        }
+        const QByteArray digits = line->split(';').value(0).trimmed();
+        bool fits = false;
+        const qint64 size = digits.toLongLong(&fits, kHexBase);
+        const bool hex = std::ranges::all_of(digits, [](char character) {
+            return std::isxdigit(static_cast<unsigned char>(character)) != 0;
+        });
+        return fits && hex && size >= 0 ? std::optional(size) : std::nullopt;
+    }
+
+    /// What follows the last chunk, held to the bounds of a head.
+    std::optional<Failure> readTrailer()
+    {
         const QDeadlineTimer end(m_request.timeout);
         int lines = 0;
         qsizetype bytes = 0;
@@ -430,6 +441,25 @@ struct HttpClient::Private {
     QThreadPool workers;
 };
 
+namespace {
+
+/// Takes `url` to where the redirect `head` points; how the download ends when it goes nowhere.
+std::optional<DownloadOutcome> follow(QUrl& url, const Head& head, int redirects)
+{
+    const QUrl next = url.resolved(QUrl(QString::fromUtf8(head.values("Location")[0])));
+    if (next.scheme() != u"http" && next.scheme() != u"https") {
+        return DownloadOutcome::NotSaved;
+    }
+    // Never from https to http.
+    if ((url.scheme() == u"https" && next.scheme() == u"http") || redirects == kMostRedirects) {
+        return DownloadOutcome::NetworkError;
+    }
+    url = next;
+    return std::nullopt;
+}
+
+} // namespace
+
 DownloadOutcome HttpClient::Private::fetch(Job& job, const std::function<void()>& progressed)
 {
     const HttpRequest& request = job.request;
@@ -442,25 +472,19 @@ DownloadOutcome HttpClient::Private::fetch(Job& job, const std::function<void()>
             return DownloadOutcome::NetworkError;
         }
         if (head->isRedirect()) {
-            const QUrl next = url.resolved(QUrl(QString::fromUtf8(head->values("Location")[0])));
-            if (next.scheme() != u"http" && next.scheme() != u"https") {
-                return DownloadOutcome::NotSaved;
+            if (const auto refused = follow(url, *head, redirects)) {
+                return *refused;
             }
-            if ((url.scheme() == u"https" && next.scheme() == u"http") ||
-                redirects == kMostRedirects) {
-                return DownloadOutcome::NetworkError;
-            }
-            url = next;
             continue;
         }
         const bool wanted = request.acceptAnyStatus || head->status / 100 == 2;
-        const auto failure = exchange.readBody(
-            *head, request.maxBytes.value_or(job.maxBytes), [&](QByteArrayView data, qint64 total) {
-                job.received += data.size();
-                job.total = total;
-                progressed();
-                return !wanted || job.write(data);
-            });
+        const auto failure = exchange.readBody(*head, request.maxBytes.value_or(job.maxBytes),
+                                               [&](QByteArrayView data, qint64 total) {
+                                                   job.received += data.size();
+                                                   job.total = total;
+                                                   progressed();
+                                                   return !wanted || job.write(data);
+                                               });
         if (failure) {
             job.discard();
             return failure == Failure::Written ? DownloadOutcome::NotSaved
@@ -493,15 +517,16 @@ void HttpClient::Private::run(const std::shared_ptr<Job>& job)
             },
             Qt::QueuedConnection);
     };
-    const DownloadOutcome outcome = isSendable(job->request) ? fetch(*job, progressed)
-                                                             : DownloadOutcome::NetworkError;
+    const DownloadOutcome outcome =
+        isSendable(job->request) ? fetch(*job, progressed) : DownloadOutcome::NetworkError;
     QMetaObject::invokeMethod(
         &context,
         [job, outcome] {
             // The file takes its name here, in the same event that reports it.
-            const DownloadOutcome result = outcome != DownloadOutcome::Saved || commitWhole(job->file)
-                                               ? outcome
-                                               : DownloadOutcome::NotSaved;
+            const DownloadOutcome result =
+                outcome != DownloadOutcome::Saved || commitWhole(job->file)
+                    ? outcome
+                    : DownloadOutcome::NotSaved;
             if (job->owner && job->finished) {
                 job->finished(result);
             }
@@ -509,7 +534,8 @@ void HttpClient::Private::run(const std::shared_ptr<Job>& job)
         Qt::QueuedConnection);
 }
 
-HttpClient::HttpClient(QString trustedRoots, qint64 maxBytes) : m_private(std::make_unique<Private>())
+HttpClient::HttpClient(QString trustedRoots, qint64 maxBytes)
+    : m_private(std::make_unique<Private>())
 {
     m_private->trustedRoots = std::move(trustedRoots);
     m_private->maxBytes = maxBytes;
