@@ -196,6 +196,9 @@ TEST_F(HttpClientTest, AnEndlessOrOverlongHeadFailsAtOnceInFlatMemory)
          [&] { server.answer("/file", status + lines(98, 600) + "Content-Length: 4\r\n\r\nbody"); },
          Saved, true},
     };
+    // What the first request sets up once (a worker thread, TLS) is not the head's.
+    server.answer("/file", httpAnswer(200, ""));
+    ASSERT_EQ(download(request("/file")), Saved);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(file, "old");
@@ -210,7 +213,7 @@ TEST_F(HttpClientTest, AnEndlessOrOverlongHeadFailsAtOnceInFlatMemory)
         EXPECT_EQ(readFile(file), c.outcome == Saved ? "body" : "old");
         EXPECT_EQ(http.answers(request("/file")), c.headFits);
         EXPECT_LT(clock.elapsed(), 4000);
-        EXPECT_LT(memory("VmHWM:") - before, qint64{8} << 20);
+        EXPECT_LT(memory("VmHWM:") - before, qint64{2} << 20);
     }
 }
 
