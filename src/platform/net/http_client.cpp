@@ -93,7 +93,6 @@ struct Head {
 /// Why an exchange ended before the answer was whole.
 enum class Failure {
     Broken,  ///< no answer, or one that broke off, was too slow, too long or garbled
-    Refused, ///< the server sent us where we do not go
     Written, ///< the disk refused the body
 };
 
@@ -177,8 +176,8 @@ private:
     {
         QByteArray target =
             url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-        if (target.isEmpty()) {
-            target = "/";
+        if (!target.startsWith('/')) {
+            target.prepend('/');
         }
         QUrl authority = url;
         authority.setUserInfo({});
