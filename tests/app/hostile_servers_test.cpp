@@ -446,6 +446,16 @@ const HostileCase kCases[] = {
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte,
      .terminatesMidway = true},
+    {.name = "EndlessHeaders",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.flood(kSqlLinesPath, "HTTP/1.1 200 OK\r\n",
+                                "X-Filler: " + QByteArray(1000, 'a') + "\r\n");
+         },
+     .awaited = "Network error - download failed",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
     {.name = "PassiveReplyNamingAnotherHost",
      .misbehave = [](Servers& servers, const QString&,
                      const QString&) { servers.ftp.advertisePassiveAddress("127.0.0.2"); },

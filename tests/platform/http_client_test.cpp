@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,24 @@ namespace vendora {
 namespace {
 
 using enum DownloadOutcome;
+
+/// A figure of this process's memory from its status, such as "VmRSS:", in bytes.
+qint64 memory(const QByteArray& figure)
+{
+    const QByteArray status = readFile("/proc/self/status").value_or(QByteArray());
+    const qsizetype at = status.indexOf(figure);
+    return at < 0
+               ? 0
+               : status.mid(at + figure.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+}
+
+/// Makes the peak of resident memory start again from what is resident now.
+void resetPeakMemory()
+{
+    QFile clear("/proc/self/clear_refs");
+    ASSERT_TRUE(clear.open(QIODevice::WriteOnly));
+    clear.write("5");
+}
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -137,6 +156,67 @@ TEST_F(HttpClientTest, ABodyTooLongTooSlowOrCutOffEndsAsABrokenOne)
     }
 }
 
+TEST_F(HttpClientTest, AnEndlessOrOverlongHeadFailsAtOnceInFlatMemory)
+{
+    const QByteArray status = "HTTP/1.1 200 OK\r\n";
+    const QByteArray chunked = status + "Transfer-Encoding: chunked\r\n\r\n";
+    const QByteArray filler = "X-Filler: " + QByteArray(1000, 'a') + "\r\n";
+    const auto lines = [](int count, int size) {
+        QByteArray head;
+        for (int line = 0; line < count; ++line) {
+            head += "X-Line-" + QByteArray::number(line) + ": " + QByteArray(size, 'b') + "\r\n";
+        }
+        return head;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> serve;
+        DownloadOutcome outcome;
+        bool headFits = false;
+    };
+    const std::vector<Case> cases{
+        {"endless head", [&] { server.flood("/file", status, filler); }, NetworkError},
+        {"endless header line",
+         [&] { server.flood("/file", status + "X-Filler: ", QByteArray(64 * 1024, 'a')); },
+         NetworkError},
+        {"endless status line",
+         [&] { server.flood("/file", "HTTP/1.1 200 ", QByteArray(64 * 1024, 'a')); }, NetworkError},
+        {"101 lines", [&] { server.answer("/file", status + lines(100, 10) + "\r\n"); },
+         NetworkError},
+        {"over 64 KiB", [&] { server.answer("/file", status + lines(60, 1100) + "\r\nbody"); },
+         NetworkError},
+        {"endless chunk size", [&] { server.flood("/file", chunked, QByteArray(64 * 1024, '0')); },
+         NetworkError, true},
+        {"endless chunk extension",
+         [&] { server.flood("/file", chunked + "4;x=", QByteArray(64 * 1024, 'a')); }, NetworkError,
+         true},
+        {"endless trailer", [&] { server.flood("/file", chunked + "4\r\nbody\r\n0\r\n", filler); },
+         NetworkError, true},
+        {"just within the bounds",
+         [&] { server.answer("/file", status + lines(98, 600) + "Content-Length: 4\r\n\r\nbody"); },
+         Saved, true},
+    };
+    // What the first request sets up once (a worker thread, TLS) is not the head's.
+    server.answer("/file", httpAnswer(200, ""));
+    ASSERT_EQ(download(request("/file")), Saved);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, "old");
+        c.serve();
+        resetPeakMemory();
+        const qint64 before = memory("VmRSS:");
+        QElapsedTimer clock;
+        clock.start();
+
+        EXPECT_EQ(download(request("/file")), c.outcome);
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_EQ(readFile(file), c.outcome == Saved ? "body" : "old");
+        EXPECT_EQ(http.answers(request("/file")), c.headFits);
+        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_LT(memory("VmHWM:") - before, qint64{2} << 20);
+    }
+}
+
 TEST_F(HttpClientTest, AWriteThatTheDiskRefusesEndsAnEndlessBodyAtOnce)
 {
     // Files of this process cannot grow past 256 KiB meanwhile, as on a full disk.
@@ -220,13 +300,23 @@ TEST_F(HttpClientTest, HttpsTrustsTheGivenRoots)
     const LoopbackServer secure([&](Peer& client) {
         if (client.startTls(certificate.file(), certificate.keyFile())) {
             client.receive();
-            client.send(httpAnswer(200, ""));
+            client.send(httpAnswer(200, "secret"));
         }
     });
     const HttpRequest page{.url = QUrl(u"https://localhost:%1/"_s.arg(secure.port()))};
 
     EXPECT_FALSE(http.answers(page));
-    EXPECT_TRUE(HttpClient(certificate.file()).answers(page));
+    EXPECT_EQ(download(page), NetworkError);
+    EXPECT_FALSE(QFile::exists(file));
+
+    HttpClient trusting(certificate.file());
+    EXPECT_TRUE(trusting.answers(page));
+    std::optional<DownloadOutcome> outcome;
+    trusting.download(page, file, &bounded_owner,
+                      [&](DownloadOutcome result) { outcome = result; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10'000));
+    EXPECT_EQ(outcome, Saved);
+    EXPECT_EQ(readFile(file), "secret");
 }
 
 } // namespace

@@ -80,13 +80,15 @@ bool TcpSocket::connect(const QString& host, int port)
 
 bool TcpSocket::wrap(const TlsOptions& options)
 {
-    const QSslCipher cipher(options.cipherSuite);
-    if (cipher.isNull()) {
-        return fail(u"The cipher suite %1 is not available"_s.arg(options.cipherSuite));
-    }
     QSslConfiguration tls = verifyingTls(options.trustedRoots);
-    tls.setProtocol(QSsl::TlsV1_2);
-    tls.setCiphers({cipher});
+    if (!options.cipherSuite.isEmpty()) {
+        const QSslCipher cipher(options.cipherSuite);
+        if (cipher.isNull()) {
+            return fail(u"The cipher suite %1 is not available"_s.arg(options.cipherSuite));
+        }
+        tls.setProtocol(QSsl::TlsV1_2);
+        tls.setCiphers({cipher});
+    }
     tls.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
     tls.setSessionTicket(options.session);
     m_socket.setSslConfiguration(tls);
@@ -217,7 +219,7 @@ std::optional<QByteArrayView> TcpSocket::readChunk(QDeadlineTimer deadline)
 bool TcpSocket::waitFor(const std::function<bool(int)>& wait, QDeadlineTimer deadline)
 {
     for (;;) {
-        if (isAborted()) {
+        if (isAborted() || (m_stop != nullptr && m_stop->load(std::memory_order_relaxed))) {
             return fail(kAborted);
         }
         const qint64 remaining = deadline.remainingTime();

@@ -3,16 +3,19 @@
 #include <QDeadlineTimer>
 #include <QSslSocket>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
 
 namespace vendora {
 
-/// A TLS 1.2 client that verifies the server's certificate and name.
+/// A TLS client that verifies the server's certificate and name.
 struct TlsOptions {
     QString peerName;
-    QString cipherSuite;  ///< the only one offered, by its OpenSSL name
+    /// The only one offered, by its OpenSSL name, over TLS 1.2; "" for the usual suites over
+    /// TLS 1.2 or later.
+    QString cipherSuite;
     QString trustedRoots; ///< a PEM file; "" for the system's roots
     QByteArray session;   ///< of another connection, to be resumed
 };
@@ -31,6 +34,10 @@ public:
     static bool isAborted() noexcept;
 
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+
+    /// From now on every wait also fails at once when `stop` is set, as when the app is ending.
+    /// `stop` must outlive the socket.
+    void stopWhen(const std::atomic<bool>& stop) { m_stop = &stop; }
 
     /// From now on `send` and `receive` also fail as timed out when fewer than `bytes` have moved
     /// within a span of the time-out, so that a peer that trickles cannot hold the caller for long.
@@ -72,6 +79,7 @@ private:
     bool fail(const QString& message);
 
     std::chrono::milliseconds m_timeout;
+    const std::atomic<bool>* m_stop = nullptr;
     QByteArray m_chunk;  ///< what `receive` last handed out
     QByteArray m_unread; ///< taken from the socket, not yet handed out
     QString m_error;
