@@ -26,7 +26,7 @@ Contest importAgainstBareCopy()
     const QString published = app->device.home.filePath(u"published.sqlite"_s);
     const QString arrived = app->myapp().dataPath(kSyncDatabaseFile);
     writeGeneratedCatalogue(published, kLargeCatalogue);
-    return {.measured = [app] { require(ImportarSincro2(app->myapp())); },
+    return {.measured = [app] { require(ImportarSincro2(app->myapp()) == ImportOutcome::Imported); },
             .baseline = [app, arrived] { copyTablesBare(app->myapp().dbConn, arrived); },
             .reset = [published, arrived] { require(copyFile(published, arrived)); }};
 }
@@ -50,7 +50,7 @@ public:
         QEventLoop loop;
         extractZip(archive(), myapp.directoriCache, &loop, [&](const Extraction&) { loop.quit(); });
         loop.exec();
-        require(ImportarSincro2(myapp));
+        require(ImportarSincro2(myapp) == ImportOutcome::Imported);
         IniciaSessio(myapp, true);
     }
 

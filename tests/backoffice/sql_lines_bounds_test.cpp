@@ -1,7 +1,9 @@
 #include "back_office_fixture.h"
+#include "backoffice/sync/archives.h"
 #include "backoffice/sync/sql_lines.h"
 #include "platform/files/files.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -26,9 +28,11 @@ protected:
 
     ImportOutcome import(const QByteArray& lines)
     {
-        EXPECT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
+        const QString path = inboxPath(myapp(), kSqlLinesFile);
+        EXPECT_TRUE(QDir().mkpath(syncInbox(myapp())));
+        EXPECT_TRUE(writeFile(path, lines));
         const ImportOutcome outcome = ImportarSincro(myapp());
-        EXPECT_FALSE(QFile::exists(myapp().dataPath(kSqlLinesFile)));
+        EXPECT_FALSE(QFile::exists(path));
         return outcome;
     }
 
