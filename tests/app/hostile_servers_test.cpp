@@ -590,8 +590,9 @@ const HostileCase kCases[] = {
              seedKeptRows(home);
              writeFile(served + u'/' + kSyncArchive,
                        alterTablesArchive(home, served,
-                                          "CREATE TABLE b AS SELECT zeroblob(1e8) FROM "
-                                          "(VALUES (1),(2),(3),(4),(5),(6),(7),(8),(9))"));
+                                          "CREATE TABLE b AS WITH RECURSIVE c(i) AS (SELECT 1 "
+                                          "UNION ALL SELECT i+1 FROM c LIMIT 900) "
+                                          "SELECT zeroblob(1e6) FROM c"));
          },
      .awaited = "The statements of the sync database took too much disk and its import is undone",
      .archiveStaysDue = false,
@@ -601,6 +602,21 @@ const HostileCase kCases[] = {
      .limitMB = 64,
      .moreConfig = kSqlRunBounds,
      .archiveInstalled = true},
+    {.name = "SigtermDuringAnEndlessStatementOfTheSyncDatabase",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       alterTablesArchive(home, served, kEndlessQuery.trimmed().constData()));
+         },
+     .awaited = "Importing the sync database",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .terminatesMidway = true,
+     .limitMB = 64,
+     // Far longer than the wait for the signal's answer.
+     .moreConfig = "SqlLinesRunTimeout = 60\n"},
     {.name = "SigtermDuringALargeImport",
      .misbehave =
          [](Servers&, const QString& served, const QString& home) {
