@@ -239,8 +239,7 @@ TEST_F(SqlRunBoundsTest, AStoppedStepOfTheAppsOwnIsUndoneWhole)
     EXPECT_FALSE(m_database.stopRequested());
     {
         Transaction transaction(m_database);
-        EXPECT_TRUE(
-                    m_database.execute(std::string(kEndless) +
+        EXPECT_TRUE(m_database.execute(std::string(kEndless) +
                                        "INSERT INTO t SELECT i FROM c LIMIT 10000"));
         EXPECT_TRUE(transaction.commit());
     }

@@ -75,8 +75,9 @@ ImportOutcome importLines(MyApp& myapp, const QString& path)
     } else {
         qCInfo(console) << "Running the SQL-lines file";
         QFile file(path);
-        outcome = file.open(QIODevice::ReadOnly) ? runLines(myapp.dbConn, file, downloadedSqlLimits(myapp))
-                                                 : ImportOutcome::Failed;
+        outcome = file.open(QIODevice::ReadOnly)
+                      ? runLines(myapp.dbConn, file, downloadedSqlLimits(myapp))
+                      : ImportOutcome::Failed;
         if (outcome == ImportOutcome::Refused) {
             rememberRefused(myapp, digest);
         }
