@@ -314,7 +314,14 @@ ImportOutcome importFile(MyApp& myapp, const QString& path)
     // Indexes are built much faster when they fit in memory.
     const qint64 usualCache = myapp.dbConn.value("PRAGMA cache_size").toInteger();
     setCacheSize(myapp.dbConn, importCacheSize(path));
+    // The temporary data of the downloaded statements stays in memory, where their bound counts it.
+    // Once the connection has had a temporary table, that cannot be set within the transaction.
+    const qint64 usualTempStore = myapp.dbConn.value("PRAGMA temp_store").toInteger();
+    if (bringsRows(myapp.dbConn, "ALTERTABLES")) {
+        myapp.dbConn.executeOnce("PRAGMA temp_store = MEMORY");
+    }
     const ImportOutcome imported = importAttached(myapp);
+    myapp.dbConn.executeOnce("PRAGMA temp_store = " + std::to_string(usualTempStore));
     setCacheSize(myapp.dbConn, usualCache);
     myapp.dbConn.execute("DETACH DATABASE bdaux");
     return imported;
