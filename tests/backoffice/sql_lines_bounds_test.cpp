@@ -1,9 +1,7 @@
 #include "back_office_fixture.h"
-#include "backoffice/sync/archives.h"
 #include "backoffice/sync/sql_lines.h"
 #include "platform/files/files.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -28,11 +26,9 @@ protected:
 
     ImportOutcome import(const QByteArray& lines)
     {
-        const QString path = inboxPath(myapp(), kSqlLinesFile);
-        EXPECT_TRUE(QDir().mkpath(syncInbox(myapp())));
-        EXPECT_TRUE(writeFile(path, lines));
+        EXPECT_TRUE(writeFile(myapp().dataPath(kSqlLinesFile), lines));
         const ImportOutcome outcome = ImportarSincro(myapp());
-        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_FALSE(QFile::exists(myapp().dataPath(kSqlLinesFile)));
         return outcome;
     }
 
