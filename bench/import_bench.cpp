@@ -6,6 +6,7 @@
 #include "platform/archive/zip.h"
 #include "platform/files/files.h"
 
+#include <QDir>
 #include <QEventLoop>
 
 #include <stdexcept>
@@ -24,11 +25,13 @@ Contest importAgainstBareCopy()
 {
     const auto app = appWithCatalogue(kLargeCatalogue);
     const QString published = app->device.home.filePath(u"published.sqlite"_s);
-    const QString arrived = app->myapp().dataPath(kSyncDatabaseFile);
+    const QString arrived = inboxPath(app->myapp(), kSyncDatabaseFile);
+    QDir().mkpath(syncInbox(app->myapp()));
     writeGeneratedCatalogue(published, kLargeCatalogue);
-    return {.measured = [app] { require(ImportarSincro2(app->myapp())); },
-            .baseline = [app, arrived] { copyTablesBare(app->myapp().dbConn, arrived); },
-            .reset = [published, arrived] { require(copyFile(published, arrived)); }};
+    return {
+        .measured = [app] { require(ImportarSincro2(app->myapp()) == ImportOutcome::Imported); },
+        .baseline = [app, arrived] { copyTablesBare(app->myapp().dbConn, arrived); },
+        .reset = [published, arrived] { require(copyFile(published, arrived)); }};
 }
 
 /// Plays what the login chain does with a downloaded archive, on a device that has synced before.
@@ -48,9 +51,9 @@ public:
         MyApp& myapp = m_app->myapp();
         require(DecryptFile(myapp, archive()));
         QEventLoop loop;
-        extractZip(archive(), myapp.directoriCache, &loop, [&](const Extraction&) { loop.quit(); });
+        extractZip(archive(), syncInbox(myapp), &loop, [&](const Extraction&) { loop.quit(); });
         loop.exec();
-        require(ImportarSincro2(myapp));
+        require(ImportarSincro2(myapp) == ImportOutcome::Imported);
         IniciaSessio(myapp, true);
     }
 

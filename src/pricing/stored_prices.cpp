@@ -88,6 +88,9 @@ void storePrices(MyApp& myapp, const PriceRule& rule, const StoredForm& stored)
     {
         const PriceBook allRows = readAllPriceRows(myapp);
         for (const Article& article : readArticles(myapp)) {
+            if (myapp.dbConn.stopRequested()) {
+                return;
+            }
             prices.add(article.rowid, rule(article, allRows.of(article.terms.codic_article)));
         }
     }

@@ -118,6 +118,95 @@ QByteArray sqlLinesArchive(const QByteArray& lines)
     return zipOf(u"BrelvantaPC.dll"_s, lines);
 }
 
+/// A sync archive whose sync database is the home's own after `statements`, beside an SQL-lines
+/// file of `lines`, if any.
+QByteArray syncDatabaseArchive(const QString& home, const QString& folder,
+                               const std::string& statements, const QByteArray& lines = {})
+{
+    const QString path = folder + u"/tramalux.sqlite"_s;
+    QFile::remove(path);
+    {
+        Database database;
+        database.open(home + u"/temporary/database/tramalux.sqlite"_s);
+        database.execute("VACUUM INTO ?", {path});
+        database.close();
+        database.open(path);
+        EXPECT_TRUE(database.executeOnce(statements));
+        database.executeOnce("PRAGMA journal_mode = DELETE");
+    }
+    QProcess python;
+    python.start(u"python3"_s, {u"-c"_s,
+                                u"import sys,zipfile\n"
+                                "with zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED) as z:\n"
+                                " z.write(sys.argv[2],'tramalux.sqlite')\n"
+                                " if sys.argv[3]: z.writestr('BrelvantaPC.dll',sys.argv[3])"_s,
+                                folder + u"/sync.zip"_s, path, QString::fromUtf8(lines)});
+    python.waitForFinished();
+    QFile::remove(path);
+    const QByteArray archive = readFile(folder + u"/sync.zip"_s).value_or(QByteArray());
+    QFile::remove(folder + u"/sync.zip"_s);
+    return archive;
+}
+
+/// A sync database with one article, whose statements to run before the copy are `statement`.
+QByteArray alterTablesArchive(const QString& home, const QString& folder, const char* statement)
+{
+    return syncDatabaseArchive(
+        home, folder,
+        "DELETE FROM articles; INSERT INTO articles (codic_article) VALUES ('only');"
+        "CREATE TABLE ALTERTABLES (SQL nvarchar(100)); INSERT INTO ALTERTABLES VALUES "
+        "('DELETE FROM CAPFAVORITOS'), ('" +
+            std::string(statement) + "');");
+}
+
+/// A catalogue of 100,000 articles, each with three tariffs, as a large back office sends it.
+const std::string kLargeCatalogue =
+    "DELETE FROM articles; DELETE FROM tarixprodu;"
+    "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 100000) "
+    "INSERT INTO articles (codic_article, desc_article, tarifa1, familia, unidadmedida) "
+    "SELECT 'G' || i, 'Artículo de prueba ' || i, i % 97 + 0.25, 'F' || (i % 40), 'UN' FROM c;"
+    "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 300000) "
+    "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) "
+    "SELECT 'T' || (i % 3 + 2), 'G' || (i / 3 + 1), 'UN', i % 89 + 0.5 FROM c;";
+
+/// What the device keeps of its own, as text that compares whole.
+QStringList keptRows(const QString& home)
+{
+    Database database;
+    database.open(home + u"/temporary/database/tramalux.sqlite"_s);
+    QStringList rows;
+    for (const char* query :
+         {"SELECT 'cart', num_pedido, num_producto, Cantidad FROM LinVentaTemp ORDER BY 2, 3",
+          "SELECT 'list', NOM, USUARIO FROM CAPFAVORITOS ORDER BY 2",
+          "SELECT 'favourite', CODIC_ARTICLE, CODI FROM FAVORITOS ORDER BY 2",
+          "SELECT 'sent', num_pedido, total FROM capventa ORDER BY 2",
+          "SELECT 'sent line', num_pedido, num_producto FROM linventa ORDER BY 2, 3"}) {
+        database.forEach(query, {}, [&](const SqlRow& row) {
+            QStringList cells;
+            for (int column = 0; column < row.columnCount(); ++column) {
+                cells << row.text(column);
+            }
+            rows << cells.join(u'|');
+        });
+    }
+    return rows;
+}
+
+/// A cart, a list of favourites and a sent order, which nothing of a sync may change.
+void seedKeptRows(const QString& home)
+{
+    Database database;
+    database.open(home + u"/temporary/database/tramalux.sqlite"_s);
+    EXPECT_TRUE(database.executeOnce(
+        "INSERT INTO LinVentaTemp (num_pedido, num_producto, Cantidad, codic_client) VALUES "
+        " (20260101000000, 'A1', 3, '');"
+        "INSERT INTO CAPFAVORITOS (NOM, USUARIO) VALUES ('Semana', '');"
+        "INSERT INTO FAVORITOS (CODIC_ARTICLE, CODI, USUARIO) VALUES ('A1', 'Semana', '');"
+        "INSERT INTO capventa (num_pedido, total) VALUES (20251201000000, 12.5);"
+        "INSERT INTO linventa (num_pedido, num_producto) VALUES (20251201000000, 'A1');"
+        "PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 /// The servers of the back office, serving a copy of the sample's files, and misbehaving as a
 /// case asks.
 struct Servers {
@@ -155,6 +244,10 @@ struct HostileCase {
     /// not be dealt with anew.
     QByteArray awaitedOnRestart;
     std::function<void(const QString& served)> check = [](const QString&) {};
+    /// What the articles number afterwards, when not those of the prepared home.
+    qint64 articlesAfter = 0;
+    /// What a start without servers prints once it is done, after `terminatesMidway`.
+    QByteArray awaitedOffline = "canvisDB";
 };
 
 /// Each statement of each upload of the folder, as a reader that ends a line at any of these
@@ -463,6 +556,95 @@ const HostileCase kCases[] = {
      .archiveStaysDue = false,
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "EndlessQueryInTheSyncDatabase",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       alterTablesArchive(home, served, kEndlessQuery.trimmed().constData()));
+         },
+     .awaited = "The statements of the sync database took too long and its import is undone",
+     .archiveStaysDue = false,
+     .mostTime = 12s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .moreConfig = kSqlRunBounds,
+     .archiveInstalled = true},
+    {.name = "HugeZeroblobInTheSyncDatabase",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       alterTablesArchive(home, served, "SELECT zeroblob(999999999)"));
+         },
+     .awaited = "The statements of the sync database took too much memory and its import is undone",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true},
+    {.name = "SyncDatabaseStatementsFillTheDisk",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       alterTablesArchive(home, served,
+                                          "CREATE TABLE b AS WITH RECURSIVE c(i) AS (SELECT 1 "
+                                          "UNION ALL SELECT i+1 FROM c LIMIT 900) "
+                                          "SELECT zeroblob(1e6) FROM c"));
+         },
+     .awaited = "The statements of the sync database took too much disk and its import is undone",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     // The journal holds what the statements wrote, up to their bound.
+     .mostDiskGrowth = 80 * kMegabyte,
+     .limitMB = 64,
+     .moreConfig = kSqlRunBounds,
+     .archiveInstalled = true},
+    {.name = "SigtermDuringAnEndlessStatementOfTheSyncDatabase",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       alterTablesArchive(home, served, kEndlessQuery.trimmed().constData()));
+         },
+     .awaited = "Importing the sync database",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .terminatesMidway = true,
+     .limitMB = 64,
+     // Far longer than the wait for the signal's answer.
+     .moreConfig = "SqlLinesRunTimeout = 60\n"},
+    {.name = "SigtermDuringALargeImport",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       syncDatabaseArchive(home, served, kLargeCatalogue));
+         },
+     .awaited = "Importing the sync database",
+     .archiveStaysDue = true,
+     .mostTime = 20s,
+     .mostDiskGrowth = 512 * kMegabyte,
+     .terminatesMidway = true,
+     .limitMB = 512},
+    {.name = "SigtermDuringTheNetPriceRefresh",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       syncDatabaseArchive(home, served, kLargeCatalogue));
+         },
+     // The import is kept; the refresh that follows it is under way.
+     .awaited = "Fetching the SQL-lines file from the web server",
+     .archiveStaysDue = false,
+     .mostTime = 30s,
+     .mostDiskGrowth = 512 * kMegabyte,
+     .terminatesMidway = true,
+     .limitMB = 512,
+     .articlesAfter = 100'000,
+     .awaitedOffline = "Session started"},
 };
 
 /// Each case starts the real app on a home that has synced once, with the servers' bounds scaled
@@ -516,6 +698,13 @@ protected:
         return database.value("SELECT count(*) FROM articles").toInteger();
     }
 
+    static qint64 articlesWithoutNetPrice(const QString& home)
+    {
+        Database database;
+        database.open(home + u"/temporary/database/tramalux.sqlite"_s);
+        return database.value("SELECT count(*) FROM articles WHERE preunet IS NULL").toInteger();
+    }
+
     static QByteArray syncStamp(const QString& home)
     {
         return readFile(home + u"/temporary/devicefileinfo.txt"_s).value_or(QByteArray());
@@ -542,6 +731,7 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
 
     Servers servers(servedCopy);
     given.misbehave(servers, servedCopy, homeCopy);
+    const QStringList kept = keptRows(homeCopy);
     QElapsedTimer clock;
     clock.start();
     AppProcess app(
@@ -595,7 +785,8 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
                       .arg(unusedPort())
                       .toUtf8());
         AppProcess restarted({u"--home"_s, homeCopy, u"--config"_s, offline});
-        EXPECT_TRUE(restarted.waitForOutput("canvisDB")) << restarted.output().toStdString();
+        EXPECT_TRUE(restarted.waitForOutput(given.awaitedOffline))
+            << restarted.output().toStdString();
         restarted.terminate();
         EXPECT_EQ(restarted.waitForExit(), 0);
     }
@@ -607,11 +798,18 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
     EXPECT_LT(seconds, static_cast<double>(given.mostTime.count()));
     EXPECT_LT(memory, 400 * kMegabyte);
     EXPECT_LT(mostDisk, given.mostDiskGrowth);
-    EXPECT_LT(endingMs, 1000);
+    EXPECT_LT(endingMs, 1000) << app.output().toStdString();
     EXPECT_GE(leastLeft, kFreeSpaceReserve);
     EXPECT_EQ(servers.ftp.misdirectedConnections(), 0);
-    EXPECT_LT(folderSize(homeCopy) - homeSize, 256 * 1024) << "something hostile stayed";
-    EXPECT_EQ(articles(homeCopy), s_articles);
+    if (given.articlesAfter == 0) {
+        EXPECT_LT(folderSize(homeCopy) - homeSize, 256 * 1024) << "something hostile stayed";
+    }
+    EXPECT_EQ(articles(homeCopy), given.articlesAfter == 0 ? s_articles : given.articlesAfter);
+    EXPECT_EQ(keptRows(homeCopy), kept);
+    if (given.articlesAfter != 0) {
+        // Net prices that an import left to make are made by the next start at the latest.
+        EXPECT_EQ(articlesWithoutNetPrice(homeCopy), 0);
+    }
     if (given.archiveStaysDue) {
         EXPECT_EQ(syncStamp(homeCopy), stamp);
     }

@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace vendora {
@@ -60,7 +61,7 @@ TEST_F(SyncImportTest, OnlyListedTablesThatBringUsableRowsAreReplaced)
     constexpr auto kLayout = "SELECT sql FROM sqlite_master ORDER BY name";
     const QStringList layout = rows(kLayout);
 
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
 
     EXPECT_EQ(rows(kLayout), layout);
     EXPECT_THAT(rows("SELECT nif FROM clients"), ElementsAre("old")) << "lacks columns";
@@ -82,7 +83,7 @@ TEST_F(SyncImportTest, ArticlesArriveAlikeWhetherTheyCanBeCopiedWholeOrOnlyByNam
         "DELETE FROM articles WHERE codic_article = 'C';";
     const auto arrived = [&](std::string_view more) {
         receive(std::string(kArticles).append(more));
-        EXPECT_TRUE(ImportarSincro2(myapp()));
+        EXPECT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
         return rows("SELECT * FROM articles ORDER BY rowid");
     };
     const QStringList whole = arrived("");
@@ -109,7 +110,7 @@ TEST_F(SyncImportTest, ACustomersTariffsAreTidiedAndMinimumsRaisedOnce)
             "INSERT INTO linventa (num_pedido) VALUES (1);");
     receive(kTariffs);
 
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
     ASSERT_TRUE(
         importLines("INSERT INTO tarixprodu (codic_article, cant_minima) VALUES ('F', 2.5)\n"));
     ASSERT_TRUE(importLines(""));
@@ -126,7 +127,7 @@ TEST_F(SyncImportTest, AGuestsImportLeavesTariffsAndSentOrdersAlone)
     app.sql("INSERT INTO capventa (num_pedido) VALUES (1)");
     receive(kTariffs);
 
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
 
     EXPECT_THAT(rows("SELECT count(*), max(cant_minima) FROM tarixprodu"), ElementsAre("6|10"));
     EXPECT_THAT(rows("SELECT num_pedido FROM capventa"), ElementsAre("1"));
@@ -142,13 +143,13 @@ TEST_F(SyncImportTest, FavouritesFillOnlyAnEmptyTableAndLoseDuplicatesAndStrange
     app.sql("INSERT INTO CAPFAVORITOS (NOM, usuario) VALUES "
             " ('own', '7'), ('own', '7'), ('shared', NULL), ('other', '8')");
     receive(kPayload);
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
     EXPECT_THAT(rows("SELECT (SELECT count(*) FROM CAPFAVORITOS), count(*) FROM FAVORITOS"),
                 ElementsAre("4|0"));
 
     myapp().settings.nomEmpresa = u"Otra"_s;
     receive(kPayload);
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
     EXPECT_THAT(rows("SELECT NOM FROM CAPFAVORITOS"), ElementsAre("own", "shared"));
     EXPECT_THAT(rows("SELECT CODIC_ARTICLE, codi FROM FAVORITOS"), ElementsAre("A|L", "A|M"));
 }
@@ -160,9 +161,47 @@ TEST_F(SyncImportTest, AlterTablesRunsBeforeTheCopy)
             " ('ALTER TABLE MARCAS ADD COLUMN extra');"
             "ALTER TABLE MARCAS ADD COLUMN extra; INSERT INTO MARCAS (extra) VALUES ('x');");
 
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
 
     EXPECT_THAT(rows("SELECT extra FROM MARCAS"), ElementsAre("x"));
+}
+
+TEST_F(SyncImportTest, StatementsThatPassABoundOfTheirRunUndoTheWholeImport)
+{
+    myapp().settings.SqlLinesRunTimeout = 1;
+    myapp().settings.maxSqlLinesMemoryMB = 16;
+    myapp().settings.maxSqlLinesDiskMB = 8;
+    app.sql("INSERT INTO articles (codic_article, preunet) VALUES ('old', 1);"
+            "INSERT INTO MARCAS (codic) VALUES ('old');");
+    for (const char* statement :
+         {"SELECT count(*) FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM c) "
+          "SELECT i FROM c)",
+          "SELECT zeroblob(999999999)",
+          "CREATE TABLE big AS WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM c "
+          "LIMIT 100) SELECT zeroblob(1000000) AS b FROM c"}) {
+        SCOPED_TRACE(statement);
+        receive("CREATE TABLE ALTERTABLES (SQL);"
+                "INSERT INTO ALTERTABLES VALUES ('DELETE FROM MARCAS'), ('" +
+                QString::fromLatin1(statement).replace(u"'"_s, u"''"_s).toStdString() +
+                "');"
+                "INSERT INTO articles (codic_article) VALUES ('new');");
+        QElapsedTimer clock;
+        clock.start();
+
+        EXPECT_EQ(ImportarSincro2(myapp()), ImportOutcome::Refused);
+
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_THAT(rows("SELECT codic_article, preunet FROM articles"), ElementsAre("old|1"));
+        EXPECT_THAT(rows("SELECT codic FROM MARCAS"), ElementsAre("old"));
+        EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE name = 'big'"), IsEmpty());
+        EXPECT_FALSE(QFile::exists(syncPath()));
+    }
+    // Within its bounds, the same import goes through, and leaves the net prices to be made.
+    receive("CREATE TABLE ALTERTABLES (SQL); INSERT INTO ALTERTABLES VALUES ('DELETE FROM MARCAS');"
+            "INSERT INTO MARCAS (codic) VALUES ('new');");
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
+    EXPECT_THAT(rows("SELECT codic_article, preunet FROM articles"), ElementsAre("old|"));
+    EXPECT_THAT(rows("SELECT codic FROM MARCAS"), ElementsAre("new"));
 }
 
 TEST_F(SyncImportTest, AnUnreadableDatabaseOrAFullDiskChangesNothing)
@@ -180,7 +219,7 @@ TEST_F(SyncImportTest, AnUnreadableDatabaseOrAFullDiskChangesNothing)
     damaged.replace((whole.indexOf("promotion1500") / 4096) * 4096, 4096, QByteArray(4096, 'x'));
     const auto expectRefused = [&](const QByteArray& file) {
         ASSERT_TRUE(writeFile(syncPath(), file));
-        EXPECT_FALSE(ImportarSincro2(myapp())) << file.size();
+        EXPECT_EQ(ImportarSincro2(myapp()), ImportOutcome::Failed) << file.size();
         EXPECT_THAT(rows("SELECT codic_article, num_pedido FROM articles, capventa"),
                     ElementsAre("old|1"));
         EXPECT_FALSE(QFile::exists(syncPath()));
@@ -195,7 +234,7 @@ TEST_F(SyncImportTest, AnUnreadableDatabaseOrAFullDiskChangesNothing)
 
     app.restart();
     ASSERT_TRUE(writeFile(syncPath(), whole));
-    EXPECT_TRUE(ImportarSincro2(myapp()));
+    EXPECT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
 }
 
 TEST_F(SyncImportTest, TheDatabaseIsBackOnItsLogAfterAnImportThatWorkedOrFailed)
@@ -205,7 +244,7 @@ TEST_F(SyncImportTest, TheDatabaseIsBackOnItsLogAfterAnImportThatWorkedOrFailed)
 
     for (const QByteArray& file : {whole, whole.left(whole.size() / 2)}) {
         ASSERT_TRUE(writeFile(syncPath(), file));
-        EXPECT_EQ(ImportarSincro2(myapp()), file == whole);
+        EXPECT_EQ(ImportarSincro2(myapp()) == ImportOutcome::Imported, file == whole);
         EXPECT_THAT(rows("PRAGMA journal_mode"), ElementsAre("wal")) << file.size();
         EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
     }
@@ -322,7 +361,7 @@ TEST_F(SyncImportTest, TablesThatDownloadedLinesDropOrReshapeGetTheirLayoutBack)
 
     receive("INSERT INTO articles (codic_article, desc_article) VALUES ('B', 'Pan');"
             "INSERT INTO tarixprodu (codic_article, preu) VALUES ('B', 1), ('B', 2);");
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
     EXPECT_THAT(rows("SELECT codic_article, desc_article FROM articles"), ElementsAre("B|Pan"));
     EXPECT_THAT(rows("SELECT preu FROM tarixprodu"), ElementsAre("1", "2"));
 }
@@ -334,7 +373,7 @@ TEST_F(SyncImportTest, ALayoutLostEarlierComesBackBeforeTheSyncDatabaseIsCopied)
     receive("INSERT INTO articles (codic_article) VALUES ('new');"
             "INSERT INTO clients (codic_client, nif) VALUES ('1', 'B1');");
 
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
 
     EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
     EXPECT_THAT(rows("SELECT codic_client, nif FROM clients"), ElementsAre("1|B1"));
@@ -350,7 +389,7 @@ TEST_F(SyncImportTest, TheSyncDatabaseIsReadWithoutAJournalOrALogBesideIt)
     ASSERT_TRUE(writeFile(syncPath() + u"-journal"_s, journal));
     ASSERT_TRUE(writeFile(syncPath() + u"-wal"_s, QByteArray(4096, 'w')));
 
-    ASSERT_TRUE(ImportarSincro2(myapp()));
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
 
     EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
     EXPECT_EQ(readFile(victim), "kept");

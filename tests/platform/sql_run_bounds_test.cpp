@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <thread>
 
 namespace vendora {
 namespace {
@@ -207,6 +208,44 @@ TEST_F(SqlRunBoundsTest, TheLogOfALargeRunIsHandedBack)
 
     EXPECT_EQ(logSize(), 0);
     EXPECT_EQ(rows(), 101);
+}
+
+TEST_F(SqlRunBoundsTest, AStoppedStepOfTheAppsOwnIsUndoneWhole)
+{
+    g_stop = false;
+    {
+        const SqlStopGuard guard(m_database, &stopRequested);
+        Transaction transaction(m_database);
+        ASSERT_TRUE(m_database.execute("INSERT INTO t VALUES (2)"));
+        std::thread stopper([] {
+            std::this_thread::sleep_for(300ms);
+            g_stop = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(m_database.execute(std::string(kEndless) + "SELECT count(*) FROM c"));
+        stopper.join();
+        EXPECT_LT(clock.elapsed(), 800);
+        EXPECT_TRUE(m_database.stopRequested());
+        // Short or not, nothing more of the transaction runs, and it is not kept.
+        EXPECT_FALSE(m_database.execute("INSERT INTO t VALUES (3)"));
+        EXPECT_FALSE(transaction.commit());
+        // Outside a transaction a short statement still runs; a long one ends at once.
+        EXPECT_EQ(rows(), 1);
+        clock.restart();
+        EXPECT_FALSE(m_database.execute(std::string(kEndless) + "SELECT count(*) FROM c"));
+        EXPECT_LT(clock.elapsed(), 100);
+    }
+    // The guard gone, the stop asked no longer reaches the connection.
+    EXPECT_FALSE(m_database.stopRequested());
+    {
+        Transaction transaction(m_database);
+        EXPECT_TRUE(m_database.execute(std::string(kEndless) +
+                                       "INSERT INTO t SELECT i FROM c LIMIT 10000"));
+        EXPECT_TRUE(transaction.commit());
+    }
+    EXPECT_EQ(rows(), 10001);
+    g_stop = false;
 }
 
 } // namespace

@@ -69,12 +69,9 @@ private:
 
     ImportOutcome import(SyncPayload payload)
     {
-        ImportOutcome outcome = ImportOutcome::Failed;
-        if (payload == SyncPayload::SqlLinesOnly) {
-            outcome = ImportarSincro(m_myapp);
-        } else if (ImportarSincro2(m_myapp)) {
-            outcome = ImportOutcome::Imported;
-        }
+        const ImportOutcome outcome = payload == SyncPayload::SqlLinesOnly
+                                          ? ImportarSincro(m_myapp)
+                                          : ImportarSincro2(m_myapp);
         m_imported = outcome == ImportOutcome::Imported;
         if (m_imported) {
             setAwaitingCustomerData(m_myapp, false);

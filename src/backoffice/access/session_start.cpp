@@ -1,5 +1,6 @@
 #include "backoffice/access/session_start.h"
 
+#include "backoffice/sync/import_steps.h"
 #include "backoffice/uploads/push_token.h"
 #include "backoffice/uploads/receipt_payment.h"
 #include "backoffice/uploads/send_order.h"
@@ -52,8 +53,12 @@ void IniciaSessio(MyApp& myapp, bool imported)
     if (!keepsItsData(myapp)) {
         return;
     }
-    CheckParametres(myapp);
-    ReadParametros(myapp);
+    {
+        // Tidying the tables after a large import takes a while; cut short, it is done next time.
+        const ImportStop stop(myapp.dbConn);
+        CheckParametres(myapp);
+        ReadParametros(myapp);
+    }
     if (!keepsItsData(myapp)) {
         return;
     }
@@ -62,10 +67,16 @@ void IniciaSessio(MyApp& myapp, bool imported)
     restoreHeldOrder(myapp);
     // Net prices are lacking when the app was stopped between an import and this refresh.
     if (imported || lacksNetPrices(myapp)) {
+        // Cut short by the app's end, the refresh is undone, and the next start makes it.
+        const ImportStop stop(myapp.dbConn);
         refreshPrices(myapp);
     }
     adoptGuestFavourites(myapp);
-    ReadArticles(myapp);
+    {
+        // A large catalogue takes a while to read, which the app's end need not wait for.
+        const ImportStop stop(myapp.dbConn);
+        ReadArticles(myapp);
+    }
     releaseFreedMemory();
     EnviaStatS(myapp);
     ReadHistorico(myapp);

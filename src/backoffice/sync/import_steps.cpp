@@ -1,13 +1,17 @@
 #include "backoffice/sync/import_steps.h"
 
 #include "core/database/layout.h"
+#include "core/myapp.h"
 #include "platform/console.h"
 #include "platform/literals.h"
+#include "platform/net/tcp_socket.h"
 #include "platform/sql/database.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 namespace vendora {
 namespace {
@@ -20,6 +24,34 @@ QString withoutTexts(QString sql)
 }
 
 } // namespace
+
+SqlRunLimits downloadedSqlLimits(const MyApp& myapp)
+{
+    return {.time = std::chrono::seconds(std::max(myapp.settings.SqlLinesRunTimeout, 1)),
+            .memoryBytes = mebibytes(myapp.settings.maxSqlLinesMemoryMB),
+            .diskBytes = mebibytes(myapp.settings.maxSqlLinesDiskMB),
+            .stopRequested = &TcpSocket::isAborted};
+}
+
+const char* endOfRun(SqlRunEnd end)
+{
+    static const std::map<SqlRunEnd, const char*> kWhy{
+        {SqlRunEnd::Within, "ran"},
+        {SqlRunEnd::TookTooLong, "took too long"},
+        {SqlRunEnd::TookTooMuchMemory, "took too much memory"},
+        {SqlRunEnd::TookTooMuchDisk, "took too much disk"},
+        {SqlRunEnd::DiskFull, "found the disk full"},
+        {SqlRunEnd::Stopped, "was stopped"},
+    };
+    return kWhy.at(end);
+}
+
+bool refusesPayload(SqlRunEnd end)
+{
+    return end != SqlRunEnd::Within && end != SqlRunEnd::Stopped && end != SqlRunEnd::DiskFull;
+}
+
+ImportStop::ImportStop(Database& database) : SqlStopGuard(database, &TcpSocket::isAborted) {}
 
 void runDownloaded(Database& database, const QByteArray& line)
 {

@@ -3,6 +3,7 @@
 #include "backoffice/link/connectivity.h"
 #include "backoffice/sync/download_plan.h"
 #include "backoffice/sync/download_queue.h"
+#include "backoffice/sync/import_steps.h"
 #include "backoffice/sync/sql_lines.h"
 #include "backoffice/sync/sync_database.h"
 #include "backoffice/uploads/receipt_payment.h"
@@ -18,6 +19,8 @@ namespace {
 
 void reloadRecords(MyApp& myapp, SyncPayload payload)
 {
+    // Cut short by the app's end, the net-price refresh is undone, and the next start makes it.
+    const ImportStop stop(myapp.dbConn);
     CheckParametres(myapp);
     ReadParametros(myapp);
     myapp.hooks.postRebreDB();
@@ -35,8 +38,11 @@ void reloadRecords(MyApp& myapp, SyncPayload payload)
 ImportOutcome importAndReload(MyApp& myapp, SyncPayload payload,
                               const std::function<void()>& onReloaded)
 {
-    if (payload == SyncPayload::Database && !ImportarSincro2(myapp)) {
-        return ImportOutcome::Failed;
+    if (payload == SyncPayload::Database) {
+        if (const ImportOutcome database = ImportarSincro2(myapp);
+            database != ImportOutcome::Imported) {
+            return database;
+        }
     }
     const ImportOutcome lines = ImportarSincro(myapp);
     // A sync database has brought the customer's data, even when its SQL-lines file was refused.

@@ -5,7 +5,6 @@
 #include "backoffice/sync/refused_lines.h"
 #include "core/myapp.h"
 #include "platform/console.h"
-#include "platform/net/tcp_socket.h"
 #include "platform/sql/run_bounds.h"
 
 #include <QFile>
@@ -13,7 +12,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <map>
 
 namespace vendora {
 namespace {
@@ -28,25 +26,10 @@ QByteArray inLocalDialect(QByteArray line)
     return opening.hasMatch() ? line.replace(0, opening.capturedLength(), "DELETE FROM ") : line;
 }
 
-SqlRunLimits runLimits(const MyApp& myapp)
-{
-    return {.time = std::chrono::seconds(std::max(myapp.settings.SqlLinesRunTimeout, 1)),
-            .memoryBytes = mebibytes(myapp.settings.maxSqlLinesMemoryMB),
-            .diskBytes = mebibytes(myapp.settings.maxSqlLinesDiskMB),
-            .stopRequested = &TcpSocket::isAborted};
-}
-
 /// Why a run ended early, for the console.
 void printEnd(SqlRunEnd end)
 {
-    static const std::map<SqlRunEnd, const char*> kWhy{
-        {SqlRunEnd::TookTooLong, "took too long"},
-        {SqlRunEnd::TookTooMuchMemory, "took too much memory"},
-        {SqlRunEnd::TookTooMuchDisk, "took too much disk"},
-        {SqlRunEnd::DiskFull, "found the disk full"},
-        {SqlRunEnd::Stopped, "was stopped"},
-    };
-    qCInfo(console).noquote() << "The SQL-lines file" << kWhy.at(end) << "and is undone";
+    qCInfo(console).noquote() << "The SQL-lines file" << endOfRun(end) << "and is undone";
 }
 
 /// A file whose last statement lacks its line end may have been cut short, so none of it runs.
@@ -73,8 +56,7 @@ ImportOutcome runLines(Database& database, QFile& file, const SqlRunLimits& limi
     const SqlRunEnd end = bounds.finish();
     if (end != SqlRunEnd::Within) {
         printEnd(end);
-        const bool stillDue = end == SqlRunEnd::Stopped || end == SqlRunEnd::DiskFull;
-        return stillDue ? ImportOutcome::Failed : ImportOutcome::Refused;
+        return refusesPayload(end) ? ImportOutcome::Refused : ImportOutcome::Failed;
     }
     if (whole) {
         // The app's own work, outside the bounds that the downloaded lines are held to.
@@ -93,8 +75,9 @@ ImportOutcome importLines(MyApp& myapp, const QString& path)
     } else {
         qCInfo(console) << "Running the SQL-lines file";
         QFile file(path);
-        outcome = file.open(QIODevice::ReadOnly) ? runLines(myapp.dbConn, file, runLimits(myapp))
-                                                 : ImportOutcome::Failed;
+        outcome = file.open(QIODevice::ReadOnly)
+                      ? runLines(myapp.dbConn, file, downloadedSqlLimits(myapp))
+                      : ImportOutcome::Failed;
         if (outcome == ImportOutcome::Refused) {
             rememberRefused(myapp, digest);
         }

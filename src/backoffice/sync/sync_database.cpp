@@ -8,6 +8,7 @@
 #include "core/device/receipt_outbox.h"
 #include "core/myapp.h"
 #include "platform/console.h"
+#include "platform/sql/run_bounds.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,16 +56,24 @@ bool bringsRows(Database& database, const std::string& table)
     return exists.toBool() && hasRows(database, "bdaux." + table);
 }
 
-void runAlterTables(Database& database)
+/// The statements that the back office wants run before the copy are downloaded SQL, held to the
+/// bounds of the SQL-lines file.
+SqlRunEnd runAlterTables(MyApp& myapp)
 {
+    Database& database = myapp.dbConn;
     if (!bringsRows(database, "ALTERTABLES")) {
-        return;
+        return SqlRunEnd::Within;
     }
     const auto statements = database.select("SELECT SQL FROM bdaux.ALTERTABLES", {},
                                             [](const SqlRow& row) { return row.text(0); });
+    SqlRunBounds bounds(database, downloadedSqlLimits(myapp));
     for (const QString& statement : statements) {
+        if (bounds.state() != SqlRunEnd::Within) {
+            break;
+        }
         runDownloaded(database, statement.toUtf8());
     }
+    return bounds.finish();
 }
 
 std::string quoted(const QString& name)
@@ -190,13 +199,31 @@ void fitToCustomer(Database& database)
     database.execute("DELETE FROM linventa");
 }
 
-bool importAttached(MyApp& myapp)
+/// Net prices follow from the catalogue and the tariffs that arrive, and are computed once the
+/// customer's records have been read. Until then they are absent, so that a start after an end
+/// between the two steps computes them (`IniciaSessio`).
+void setNetPricesAside(MyApp& myapp)
+{
+    if (!myapp.settings.isObradorNiveo()) {
+        myapp.dbConn.execute("UPDATE articles SET preunet = NULL WHERE preunet IS NOT NULL");
+    }
+}
+
+ImportOutcome importAttached(MyApp& myapp)
 {
     Database& database = myapp.dbConn;
     Transaction transaction(database);
-    runAlterTables(database);
+    const SqlRunEnd altered = runAlterTables(myapp);
+    if (altered != SqlRunEnd::Within) {
+        qCInfo(console).noquote() << "The statements of the sync database" << endOfRun(altered)
+                                  << "and its import is undone";
+        return refusesPayload(altered) ? ImportOutcome::Refused : ImportOutcome::Failed;
+    }
     restoreAppTables(database);
     for (const SyncTable& table : syncTables()) {
+        if (database.stopRequested()) {
+            break;
+        }
         copyTable(database, table);
     }
     // The receipts as the back office lists them now, when it has sent them.
@@ -209,8 +236,13 @@ bool importAttached(MyApp& myapp)
     if (myapp.isLoggedIn()) {
         fitToCustomer(database);
     }
+    setNetPricesAside(myapp);
+    if (database.stopRequested()) {
+        qCInfo(console) << "The import of the sync database was stopped and is undone";
+        return ImportOutcome::Failed;
+    }
     if (!transaction.commit()) {
-        return false;
+        return ImportOutcome::Failed;
     }
     if (listsReceipts) {
         reviewDeliveredPayments(myapp);
@@ -218,7 +250,7 @@ bool importAttached(MyApp& myapp)
     if (myapp.settings.isDunor() && bringsRows(database, "RUTES_SEMANALS")) {
         myapp.rutesSemana = true;
     }
-    return true;
+    return ImportOutcome::Imported;
 }
 
 /// Puts the local database on a rollback journal for as long as it lives, when it is on a
@@ -270,14 +302,14 @@ QString unchangingUri(const QString& path)
     return uri.toString(QUrl::FullyEncoded);
 }
 
-bool importFile(MyApp& myapp, const QString& path)
+ImportOutcome importFile(MyApp& myapp, const QString& path)
 {
     removeCompanions(path);
     AlterTable(path);
     removeCompanions(path);
     const RollbackJournal journal(myapp.dbConn);
     if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {unchangingUri(path)})) {
-        return false;
+        return ImportOutcome::Failed;
     }
     // Read in place, rather than copied page by page into the cache, where it would compete for
     // room with the pages being written.
@@ -285,7 +317,14 @@ bool importFile(MyApp& myapp, const QString& path)
     // Indexes are built much faster when they fit in memory.
     const qint64 usualCache = myapp.dbConn.value("PRAGMA cache_size").toInteger();
     setCacheSize(myapp.dbConn, importCacheSize(path));
-    const bool imported = importAttached(myapp);
+    // The temporary data of the downloaded statements stays in memory, where their bound counts it.
+    // Once the connection has had a temporary table, that cannot be set within the transaction.
+    const qint64 usualTempStore = myapp.dbConn.value("PRAGMA temp_store").toInteger();
+    if (bringsRows(myapp.dbConn, "ALTERTABLES")) {
+        myapp.dbConn.executeOnce("PRAGMA temp_store = MEMORY");
+    }
+    const ImportOutcome imported = importAttached(myapp);
+    myapp.dbConn.executeOnce("PRAGMA temp_store = " + std::to_string(usualTempStore));
     setCacheSize(myapp.dbConn, usualCache);
     myapp.dbConn.execute("DETACH DATABASE bdaux");
     return imported;
@@ -293,12 +332,19 @@ bool importFile(MyApp& myapp, const QString& path)
 
 } // namespace
 
-bool ImportarSincro2(MyApp& myapp)
+ImportOutcome ImportarSincro2(MyApp& myapp)
 {
     const QString path = inboxPath(myapp, kSyncDatabaseFile);
-    const bool imported = isDatabase(path) && importFile(myapp, path);
+    qCInfo(console) << "Importing the sync database";
+    ImportOutcome imported = ImportOutcome::Failed;
+    if (isDatabase(path)) {
+        const ImportStop stop(myapp.dbConn);
+        imported = importFile(myapp, path);
+    }
     QFile::remove(path);
     removeCompanions(path);
+    // What downloaded statements, or an import undone, wrote ahead stays on the disk until this.
+    SqlRunBounds::releaseLog(myapp.dbConn);
     return imported;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backoffice/sync/sql_lines.h"
+
 #include <QString>
 
 namespace vendora {
@@ -10,8 +12,10 @@ inline constexpr QLatin1StringView kSyncDatabaseFile("tramalux.sqlite");
 
 /// Replaces the local tables by those of the sync database in the sync inbox, which it reads as it
 /// stands, and deletes that file. The app's tables have their layout before the copy. A table that
-/// is empty, absent or cannot be copied keeps its local rows. False when the file cannot be read or
-/// the changes cannot be kept: nothing has changed then.
-bool ImportarSincro2(MyApp& myapp);
+/// is empty, absent or cannot be copied keeps its local rows, and the net prices are left for
+/// `refreshPrices`. Nothing has changed when it fails (the file cannot be read, the changes cannot
+/// be kept, or the app is ending), nor when it is refused: the sync database's own statements
+/// passed a bound of the SQL-lines file's run.
+ImportOutcome ImportarSincro2(MyApp& myapp);
 
 } // namespace vendora

@@ -231,6 +231,10 @@ struct Database::Connection {
     /// The storage has failed the open transaction, or SQLite has rolled it back by itself.
     /// What is left of it must not run, or it would be committed alone.
     bool transactionLost = false;
+    /// Set while a `SqlStopGuard` holds the connection.
+    bool (*stopRequested)() noexcept = nullptr;
+
+    bool stopping() const { return stopRequested != nullptr && stopRequested(); }
 
     bool inTransaction() const { return file && sqlite3_get_autocommit(file->getHandle()) == 0; }
 
@@ -257,6 +261,11 @@ struct Database::Connection {
     template <typename Work>
     bool attempt(Work work)
     {
+        // A stopped step is undone whole: nothing more of its transaction runs, nor its commit.
+        if (transactionDepth > 0 && stopping()) {
+            transactionLost = true;
+            lastError = u"the app is ending"_s;
+        }
         if (transactionLost) {
             return false;
         }
@@ -454,6 +463,11 @@ QString Database::lastError() const
     return m_connection->lastError;
 }
 
+bool Database::stopRequested() const
+{
+    return m_connection->stopping();
+}
+
 std::optional<QString> Database::storageFault()
 {
     Connection& connection = *m_connection;
@@ -512,6 +526,36 @@ void Transaction::rollBack()
     } else {
         m_database.execute("ROLLBACK TO nested");
         m_database.execute("RELEASE nested");
+    }
+}
+
+SqlStopGuard::SqlStopGuard(Database& database, bool (*stopRequested)() noexcept)
+    : m_database(database)
+{
+    Database::Connection& connection = *database.m_connection;
+    sqlite3* handle = database.handle();
+    if (connection.stopRequested != nullptr || handle == nullptr || stopRequested == nullptr) {
+        return;
+    }
+    connection.stopRequested = stopRequested;
+    m_holds = true;
+    // Asked every thousand steps: a test of an atomic flag, against the many more that a step
+    // takes, and a statement ends within microseconds of the request.
+    constexpr int kSteps = 1000;
+    sqlite3_progress_handler(
+        handle, kSteps,
+        [](void* asked) { return static_cast<Database::Connection*>(asked)->stopping() ? 1 : 0; },
+        &connection);
+}
+
+SqlStopGuard::~SqlStopGuard()
+{
+    if (!m_holds) {
+        return;
+    }
+    m_database.m_connection->stopRequested = nullptr;
+    if (sqlite3* handle = m_database.handle()) {
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
     }
 }
 

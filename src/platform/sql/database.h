@@ -102,9 +102,13 @@ public:
     /// (a full disk is no such fault). Nothing while the file is sound, or none is open.
     std::optional<QString> storageFault();
 
+    /// Whether a `SqlStopGuard` holds the connection and its stop has been asked for.
+    bool stopRequested() const;
+
 private:
     friend class Transaction;
     friend class SqlRunBounds;
+    friend class SqlStopGuard;
     /// The open connection, reopened when found closed; null when there is none.
     sqlite3* handle();
 
@@ -129,6 +133,22 @@ private:
 
     Database& m_database;
     bool m_open = false;
+};
+
+/// Makes a long step of the app's own answer a stop while it lives: once `stopRequested` answers
+/// true, the statement under way fails within a few thousand steps of SQLite's, and so does every
+/// one after it in the open transaction, its commit included, so that the step is undone whole.
+/// Statements outside a transaction still run, but those that take long end early. Guards nest;
+/// the outermost holds.
+class SqlStopGuard {
+public:
+    SqlStopGuard(Database& database, bool (*stopRequested)() noexcept);
+    ~SqlStopGuard();
+    Q_DISABLE_COPY_MOVE(SqlStopGuard)
+
+private:
+    Database& m_database;
+    bool m_holds = false;
 };
 
 } // namespace vendora
