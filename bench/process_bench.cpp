@@ -19,7 +19,7 @@ namespace {
 constexpr auto kFrame = "time in renderer";
 constexpr auto kLogsFrames = "qt.scenegraph.time.renderer=true";
 constexpr auto kLogsNothing = "vendora=false";
-constexpr auto kLogsTheApp = "";
+constexpr auto kLogsTheApp = "vendora.info=true";
 /// What the app logs once the session has started.
 constexpr auto kSessionStarted = "Session started";
 constexpr int kWarmUpRounds = 20;

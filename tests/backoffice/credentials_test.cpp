@@ -121,6 +121,16 @@ bool anyFileHolds(const QString& folder, const QByteArray& secret)
     return false;
 }
 
+TEST_F(CredentialsTest, ASecretInTheRememberMeFileServesOnceWhereNoProtectedStorageKeepsIt)
+{
+    writeFile(rememberMePath(), "1001\nolivo2026");
+    app.device.secrets.available = false;
+
+    EXPECT_EQ(GetRememberedLogin(myapp()), kPlainLogin);
+    EXPECT_FALSE(anyFileHolds(app.device.home.path(), "olivo2026"));
+    EXPECT_EQ(GetRememberedLogin(myapp()), std::nullopt);
+}
+
 TEST_F(CredentialsTest, TheUserFileIsReadInMemoryAndOnlySoFar)
 {
     ScriptedFtpServer server(office.ftpPath({}));

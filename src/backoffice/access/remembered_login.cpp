@@ -25,7 +25,11 @@ std::optional<RememberedLogin> GetRememberedLogin(MyApp& myapp)
     const QStringList lines = readLines(rememberMePath(myapp));
     const QString user = lines.value(0);
     if (const QString exposed = lines.value(1); !exposed.isEmpty()) {
-        SetRememberedLogin(myapp, {.user = user, .secret = exposed});
+        // An earlier version kept the password in the file. It moves to protected storage; where
+        // there is none, it serves this start and leaves the disk all the same.
+        const RememberedLogin login{.user = user, .secret = exposed};
+        SetRememberedLogin(myapp, login);
+        return user.isEmpty() ? std::nullopt : std::optional(login);
     }
     if (user.isEmpty()) {
         return std::nullopt;
