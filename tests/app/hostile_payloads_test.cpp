@@ -1,3 +1,4 @@
+#include "kept_rows.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
 #include "platform/sql/database.h"
@@ -68,30 +69,6 @@ QByteArray journalNaming(const QByteArray& database, const QString& victim)
     constexpr quint32 kPendingByte = 0x40000000;
     return journal + bigEndian(kPendingByte / pageSize + 1) + name + bigEndian(name.size()) +
            bigEndian(sum) + kJournalMagic;
-}
-
-/// What the device keeps of its own, as text that compares whole.
-QStringList keptRows(const QString& home)
-{
-    Database database;
-    database.open(home + u"/temporary/database/tramalux.sqlite"_s);
-    QStringList rows;
-    for (const char* query :
-         {"SELECT 'cart', num_pedido, num_producto, Cantidad FROM LinVentaTemp ORDER BY 2, 3",
-          "SELECT 'list', NOM, USUARIO FROM CAPFAVORITOS ORDER BY 2",
-          "SELECT 'favourite', CODIC_ARTICLE, CODI FROM FAVORITOS ORDER BY 2",
-          "SELECT 'sent', num_pedido, total FROM capventa ORDER BY 2",
-          "SELECT 'sent line', num_pedido, num_producto FROM linventa ORDER BY 2, 3",
-          "SELECT 'layout', type, name, sql FROM sqlite_master ORDER BY 3"}) {
-        database.forEach(query, {}, [&](const SqlRow& row) {
-            QStringList cells;
-            for (int column = 0; column < row.columnCount(); ++column) {
-                cells << row.text(column);
-            }
-            rows << cells.join(u'|');
-        });
-    }
-    return rows;
 }
 
 /// One sync as a hostile back office would make it, from what the device holds.
@@ -323,14 +300,14 @@ TEST_P(HostilePayloadsTest, NothingThatTheDeviceKeepsIsLostAndTheNextSyncRefills
     const QString homeCopy = folder.filePath(u"home"_s);
     copy(served(), folder.filePath(u"served"_s));
     copy(home(), homeCopy);
-    const QStringList rows = keptRows(homeCopy);
+    const QStringList rows = keptRows(homeCopy, true);
     const Entries files = keptFiles(homeCopy);
 
     const QByteArray output =
         syncOnce(folder.path(), zipOf(given.entries(homeCopy, syncDatabase())), given.webAnswer);
 
     EXPECT_TRUE(isSound(homeCopy));
-    EXPECT_EQ(keptRows(homeCopy), rows);
+    EXPECT_EQ(keptRows(homeCopy, true), rows);
     EXPECT_EQ(keptFiles(homeCopy), files);
     EXPECT_FALSE(QDir(homeCopy + u"/temporary/Tmp/sync"_s).exists()) << "the payload stayed";
     for (const QByteArray& report : given.reported) {
@@ -343,7 +320,7 @@ TEST_P(HostilePayloadsTest, NothingThatTheDeviceKeepsIsLostAndTheNextSyncRefills
     syncOnce(folder.path(), zipOf({{u"tramalux.sqlite"_s, syncDatabase()}}));
 
     EXPECT_TRUE(isSound(homeCopy));
-    EXPECT_EQ(keptRows(homeCopy), rows);
+    EXPECT_EQ(keptRows(homeCopy, true), rows);
     EXPECT_EQ(keptFiles(homeCopy), files);
     EXPECT_EQ(articles(homeCopy), s_articles);
 }
@@ -356,7 +333,7 @@ TEST_F(FailingDiskTest, ASessionStartOnAFailingDatabaseSaysSoAndChangesNothing)
     const QTemporaryDir folder;
     const QString homeCopy = folder.filePath(u"home"_s);
     copy(home(), homeCopy);
-    const QStringList rows = keptRows(homeCopy);
+    const QStringList rows = keptRows(homeCopy, true);
     const QString database = homeCopy + u"/temporary/database/tramalux.sqlite"_s;
     const auto stored = readFile(database);
     // Without a server, the session starts at once.
@@ -376,7 +353,7 @@ TEST_F(FailingDiskTest, ASessionStartOnAFailingDatabaseSaysSoAndChangesNothing)
     EXPECT_FALSE(app.output().contains("Session started")) << app.output().toStdString();
     EXPECT_EQ(readFile(database), stored);
     EXPECT_TRUE(isSound(homeCopy));
-    EXPECT_EQ(keptRows(homeCopy), rows);
+    EXPECT_EQ(keptRows(homeCopy, true), rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostilePayloadsTest, testing::ValuesIn(kCases),

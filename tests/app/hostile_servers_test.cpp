@@ -1,3 +1,4 @@
+#include "kept_rows.h"
 #include "platform/archive/zip.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
@@ -168,29 +169,6 @@ const std::string kLargeCatalogue =
     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 300000) "
     "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) "
     "SELECT 'T' || (i % 3 + 2), 'G' || (i / 3 + 1), 'UN', i % 89 + 0.5 FROM c;";
-
-/// What the device keeps of its own, as text that compares whole.
-QStringList keptRows(const QString& home)
-{
-    Database database;
-    database.open(home + u"/temporary/database/tramalux.sqlite"_s);
-    QStringList rows;
-    for (const char* query :
-         {"SELECT 'cart', num_pedido, num_producto, Cantidad FROM LinVentaTemp ORDER BY 2, 3",
-          "SELECT 'list', NOM, USUARIO FROM CAPFAVORITOS ORDER BY 2",
-          "SELECT 'favourite', CODIC_ARTICLE, CODI FROM FAVORITOS ORDER BY 2",
-          "SELECT 'sent', num_pedido, total FROM capventa ORDER BY 2",
-          "SELECT 'sent line', num_pedido, num_producto FROM linventa ORDER BY 2, 3"}) {
-        database.forEach(query, {}, [&](const SqlRow& row) {
-            QStringList cells;
-            for (int column = 0; column < row.columnCount(); ++column) {
-                cells << row.text(column);
-            }
-            rows << cells.join(u'|');
-        });
-    }
-    return rows;
-}
 
 /// A cart, a list of favourites and a sent order, which nothing of a sync may change.
 void seedKeptRows(const QString& home)
@@ -731,7 +709,7 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
 
     Servers servers(servedCopy);
     given.misbehave(servers, servedCopy, homeCopy);
-    const QStringList kept = keptRows(homeCopy);
+    const QStringList kept = keptRows(homeCopy, false);
     QElapsedTimer clock;
     clock.start();
     AppProcess app(
@@ -805,7 +783,7 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
         EXPECT_LT(folderSize(homeCopy) - homeSize, 256 * 1024) << "something hostile stayed";
     }
     EXPECT_EQ(articles(homeCopy), given.articlesAfter == 0 ? s_articles : given.articlesAfter);
-    EXPECT_EQ(keptRows(homeCopy), kept);
+    EXPECT_EQ(keptRows(homeCopy, false), kept);
     if (given.articlesAfter != 0) {
         // Net prices that an import left to make are made by the next start at the latest.
         EXPECT_EQ(articlesWithoutNetPrice(homeCopy), 0);

@@ -27,23 +27,12 @@ const QString kInDoubt =
 const QString kRepeated = u"Un intento anterior de este pago no llegó a confirmarse. Este intento "
                           "repite la misma operación, de modo que no se le cobrará dos veces."_s;
 
-QByteArray page(const QByteArray& body)
-{
-    return httpAnswer(200, "<!DOCTYPE html><html><body style='margin:0'>" + body + "</body></html>",
-                      "Content-Type: text/html; charset=utf-8\r\n");
-}
-
 /// The gateway's first page: one button across the whole page, which leads to `target`. In these
 /// scripts the gateway charges the card when it is asked for "cargo.php".
 QByteArray payButton(const QByteArray& target)
 {
-    return page("<a href='" + target +
-                "' style='position:fixed;inset:0;background:#1a7f4b;color:#fff'>Pagar</a>");
-}
-
-QByteArray redirect(const QByteArray& address)
-{
-    return httpAnswer(302, {}, "Location: " + address + "\r\n");
+    return htmlPage("<a href='" + target +
+                    "' style='position:fixed;inset:0;background:#1a7f4b;color:#fff'>Pagar</a>");
 }
 
 /// A scripted card gateway on loopback, whose answers lose the link where a test says, in front of
@@ -162,7 +151,7 @@ protected:
 TEST_F(CardOutcomeTest, AResultPageThatNeverLoadsStillCompletesTheOrderAndTheReceiptOnce)
 {
     gateway.answer("/tpv/pagoTPV.php", payButton("/tpv/cargo.php"));
-    gateway.answer("/tpv/cargo.php", redirect("/tpv/RespuestaTPV.php?p=1"));
+    gateway.answer("/tpv/cargo.php", redirectTo("/tpv/RespuestaTPV.php?p=1"));
     gateway.answer("/tpv/RespuestaTPV.php", {});
 
     openOrderPayment();
@@ -229,8 +218,8 @@ TEST_F(CardOutcomeTest, ALostLinkLeavesThePaymentInDoubtAndTheNextAttemptRepeats
         EXPECT_EQ(references().last(), references()[opened]);
 
         // The gateway sees the repeat of an operation that it has charged, and says so.
-        gateway.answer("/tpv/cargo.php", redirect("/tpv/RespuestaTPV.php?p=1&repetido=1"));
-        gateway.answer("/tpv/RespuestaTPV.php", page("Operación ya realizada"));
+        gateway.answer("/tpv/cargo.php", redirectTo("/tpv/RespuestaTPV.php?p=1&repetido=1"));
+        gateway.answer("/tpv/RespuestaTPV.php", htmlPage("Operación ya realizada"));
         pressPay("/tpv/cargo.php");
         if (!receipt) {
             answer(kCompany, kSent);
@@ -251,9 +240,9 @@ TEST_F(CardOutcomeTest, ARefusalThatTheGatewayTurnsIntoASuccessLeavesNoRefusalUp
 {
     gateway.answer("/tpv/pagoTPV.php", payButton("/tpv/RespuestaTPV.php?p=2"));
     gateway.answer("/tpv/RespuestaTPV.php?p=2",
-                   page("<script>setTimeout(() => location.href = "
-                        "'/tpv/RespuestaTPV.php?p=1', 1500)</script>Operación denegada"));
-    gateway.answer("/tpv/RespuestaTPV.php?p=1", page("Operación autorizada"));
+                   htmlPage("<script>setTimeout(() => location.href = "
+                            "'/tpv/RespuestaTPV.php?p=1', 1500)</script>Operación denegada"));
+    gateway.answer("/tpv/RespuestaTPV.php?p=1", htmlPage("Operación autorizada"));
 
     openOrderPayment();
     pressPay("/tpv/RespuestaTPV.php?p=2");
@@ -296,8 +285,8 @@ TEST_F(CardOutcomeTest, ADeliveredReceiptStaysOffTheListUntilASyncListsItOtherwi
         expectScreen(routes::cobros);
     };
     gateway.answer("/tpv/pagoTPV.php", payButton("/tpv/cargo.php"));
-    gateway.answer("/tpv/cargo.php", redirect("/tpv/RespuestaTPV.php?p=1"));
-    gateway.answer("/tpv/RespuestaTPV.php", page("Operación autorizada"));
+    gateway.answer("/tpv/cargo.php", redirectTo("/tpv/RespuestaTPV.php?p=1"));
+    gateway.answer("/tpv/RespuestaTPV.php", htmlPage("Operación autorizada"));
     pay();
     ASSERT_THAT(uploads("brelvanta_1001_"), SizeIs(1));
 

@@ -8,17 +8,6 @@ namespace {
 
 using testing::IsEmpty;
 
-QByteArray page(const QByteArray& body)
-{
-    return httpAnswer(200, "<!DOCTYPE html><html><body>" + body + "</body></html>",
-                      "Content-Type: text/html; charset=utf-8\r\n");
-}
-
-QByteArray redirect(const QByteArray& address)
-{
-    return httpAnswer(302, {}, "Location: " + address + "\r\n");
-}
-
 /// A hostile card gateway: every address that its pages make the card page load looks like a
 /// payment's success, and none is the gateway's own result page shown in the main frame. The road
 /// ends on the gateway's genuine refusal, so that the watching is seen to be alive.
@@ -33,24 +22,24 @@ protected:
         // A hidden frame on another port, and one on the gateway's own origin; then the main frame
         // goes to another port, once the frames have loaded.
         m_gateway.answer("/tpv/pagoTPV.php",
-                         page("<iframe hidden src='" + other +
-                              "/tpv/RespuestaTPV.php?p=1&frame'></iframe>"
-                              "<iframe hidden src='/tpv/RespuestaTPV.php?p=1'></iframe>"
-                              "<script>onload = () => location.href = '" +
-                              other + "/tpv/RespuestaTPV.php?p=1'</script>"));
-        m_gateway.answer("/tpv/RespuestaTPV.php?p=1", page("Operación autorizada"));
+                         htmlPage("<iframe hidden src='" + other +
+                                  "/tpv/RespuestaTPV.php?p=1&frame'></iframe>"
+                                  "<iframe hidden src='/tpv/RespuestaTPV.php?p=1'></iframe>"
+                                  "<script>onload = () => location.href = '" +
+                                  other + "/tpv/RespuestaTPV.php?p=1'</script>"));
+        m_gateway.answer("/tpv/RespuestaTPV.php?p=1", htmlPage("Operación autorizada"));
         m_otherPort.answer("/tpv/RespuestaTPV.php?p=1",
-                           page("<script>location.href = '" + gateway +
-                                "/tpv/otra.php?RespuestaTPV&p=1'</script>"));
+                           htmlPage("<script>location.href = '" + gateway +
+                                    "/tpv/otra.php?RespuestaTPV&p=1'</script>"));
         // The name in the query, the result twice, the result in the fragment.
         m_gateway.answer("/tpv/otra.php?RespuestaTPV&p=1",
-                         redirect("/tpv/RespuestaTPV.php?p=2&p=1"));
+                         redirectTo("/tpv/RespuestaTPV.php?p=2&p=1"));
         m_gateway.answer("/tpv/RespuestaTPV.php?p=2&p=1",
-                         redirect("/tpv/RespuestaTPV.php?q=1#p=1"));
+                         redirectTo("/tpv/RespuestaTPV.php?q=1#p=1"));
         m_gateway.answer("/tpv/RespuestaTPV.php?q=1",
-                         page("<script>setTimeout(() => location.href = "
-                              "'/tpv/RespuestaTPV.php?p=2', 300)</script>"));
-        m_gateway.answer("/tpv/RespuestaTPV.php?p=2", page("Operación denegada"));
+                         htmlPage("<script>setTimeout(() => location.href = "
+                                  "'/tpv/RespuestaTPV.php?p=2', 300)</script>"));
+        m_gateway.answer("/tpv/RespuestaTPV.php?p=2", htmlPage("Operación denegada"));
     }
 
     /// Waits for the end of the hostile road, and checks that every forged address was loaded.

@@ -12,6 +12,17 @@ QByteArray httpAnswer(int status, const QByteArray& body, const QByteArray& head
            "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
+QByteArray htmlPage(const QByteArray& body)
+{
+    return httpAnswer(200, "<!DOCTYPE html><html><body style='margin:0'>" + body + "</body></html>",
+                      "Content-Type: text/html; charset=utf-8\r\n");
+}
+
+QByteArray redirectTo(const QByteArray& address)
+{
+    return httpAnswer(302, {}, "Location: " + address + "\r\n");
+}
+
 ScriptedHttpServer::ScriptedHttpServer() : m_server([this](Peer& client) { serve(client); }) {}
 
 QString ScriptedHttpServer::url(const QString& path) const

@@ -13,6 +13,12 @@ namespace vendora {
 /// A whole HTTP answer; `headers` are further lines, each with its CR LF.
 QByteArray httpAnswer(int status, const QByteArray& body, const QByteArray& headers = {});
 
+/// An HTML page whose body, without a margin, is `body`.
+QByteArray htmlPage(const QByteArray& body);
+
+/// A redirect to `address`.
+QByteArray redirectTo(const QByteArray& address);
+
 /// A web server that says what it has been told to, and 404 for any other path.
 class ScriptedHttpServer {
 public:
