@@ -82,6 +82,7 @@ TEST_F(AfterSalesTest, ReceiptsAreNarrowedByDateAndNumber)
     openFromMenu("Mis pagos pendientes");
     EXPECT_THAT(titles(), SizeIs(4));
     EXPECT_TRUE(sees("45.30 €") && sees("Vencimiento 04-04-2026"));
+    EXPECT_FALSE(sees("Vencimiento")) << "a receipt without a due date tells none";
     screenshot("receipts-listed");
 
     pickDay("Hasta", "5");

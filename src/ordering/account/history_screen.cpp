@@ -38,8 +38,8 @@ QString detailOf(const documentHistoric& document)
     if (document.tipo == u"P" && !document.entrega.isEmpty()) {
         return u"Entrega %1 %2"_s.arg(RetornaData(document.entrega), document.entrega.mid(8, 6));
     }
-    if (document.tipo == u"F" && !document.fechavto.isEmpty()) {
-        return u"Vencimiento "_s + RetornaData(document.fechavto);
+    if (document.tipo == u"F") {
+        return dueDateText(document.fechavto);
     }
     return {};
 }

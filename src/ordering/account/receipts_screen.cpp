@@ -21,7 +21,7 @@ RecordRow rowOf(const Receipt& receipt)
 {
     return {.date = RetornaData(receipt.fecha),
             .title = u"FACTURA  %1  %2"_s.arg(receipt.serie, receipt.num_factura),
-            .detail = u"Vencimiento "_s + RetornaData(receipt.fechavto),
+            .detail = dueDateText(receipt.fechavto),
             .amount = euros(receipt.total)};
 }
 

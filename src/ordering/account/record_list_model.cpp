@@ -1,8 +1,17 @@
 #include "ordering/account/record_list_model.h"
 
+#include "core/helpers/dates.h"
+#include "platform/literals.h"
+
 #include <array>
 
 namespace vendora {
+
+QString dueDateText(const QString& fechavto)
+{
+    return fechavto.isEmpty() ? QString() : u"Vencimiento "_s + RetornaData(fechavto);
+}
+
 namespace {
 
 /// In the order of their roles, from `Qt::UserRole`.

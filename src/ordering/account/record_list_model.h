@@ -19,6 +19,9 @@ struct RecordRow {
     bool operator==(const RecordRow&) const = default;
 };
 
+/// How a receipt or an invoice tells its due date `fechavto`; "" when it has none.
+QString dueDateText(const QString& fechavto);
+
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
