@@ -266,8 +266,8 @@ TEST_F(HttpClientTest, TheRequestsHeadersGoOnlyToItsOwnOrigin)
 
 TEST_F(HttpClientTest, AQuestionNeverWaitsBehindDownloads)
 {
-    QObject owner;
     int downloadsEnded = 0;
+    QObject owner; // gone before the count
     const auto ended = [&](DownloadOutcome) { ++downloadsEnded; };
     for (int thumbnail = 0; thumbnail < 30; ++thumbnail) {
         const QByteArray path = "/silent/" + QByteArray::number(thumbnail);
