@@ -229,8 +229,9 @@ private:
                 continue; // left out, or refused by `stage` with its own reason
             }
             const auto size = static_cast<qint64>(stat.size);
-            if (size < 0 || size > m_allowance ||
-                (total += disk::footprint(size, m_unit)) > m_allowance) {
+            total +=
+                size < 0 || size > m_allowance ? m_allowance + 1 : disk::footprint(size, m_unit);
+            if (total > m_allowance) {
                 return fail(m_archive,
                             u"its files would pass the limit of the archive or fill the disk"_s);
             }
