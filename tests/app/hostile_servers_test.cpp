@@ -392,7 +392,8 @@ const HostileCase kCases[] = {
              servers.http.answer(kSqlLinesPath, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
                                                 "DELETE FROM articles\nINSERT INTO articles (co");
          },
-     .awaited = "The SQL-lines file ends within a line",
+     // Only its length or its last chunk would show it whole.
+     .awaited = "Network error - download failed",
      .archiveStaysDue = false,
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte},
@@ -437,8 +438,7 @@ const HostileCase kCases[] = {
     {.name = "EndlessQueryFromTheWeb",
      .misbehave =
          [](Servers& servers, const QString&, const QString&) {
-             servers.http.answer(kSqlLinesPath,
-                                 "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kEndlessQuery);
+             servers.http.answer(kSqlLinesPath, httpAnswer(200, kEndlessQuery));
          },
      .awaited = "The SQL-lines file took too long and is undone",
      .archiveStaysDue = false,
@@ -673,6 +673,16 @@ const HostileCase kCases[] = {
                                                 "DELETE FROM articles\nDELETE FROM tarixprodu\n");
          },
      .awaited = "Network error - download failed",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "SqlLinesWholeButEndingWithinALine",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.answer(kSqlLinesPath,
+                                 httpAnswer(200, "DELETE FROM articles\nINSERT INTO articles (co"));
+         },
+     .awaited = "The SQL-lines file ends within a line",
      .archiveStaysDue = false,
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte},
