@@ -7,6 +7,7 @@
 #include "support/peak_memory.h"
 #include "support/scripted_ftp_server.h"
 #include "support/scripted_http_server.h"
+#include "support/test_certificate.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -113,6 +114,41 @@ QByteArray zipOf(const QString& name, const QByteArray& content, qint64 times = 
     return python.readAllStandardOutput();
 }
 
+/// A zip of `count` pictures, each of `size` zeros, that all point at the bytes of the first, or,
+/// when `shared` is false, each with bytes of its own.
+QByteArray picturesArchive(int count, qint64 size, bool shared)
+{
+    QProcess python;
+    python.start(u"python3"_s,
+                 {u"-c"_s,
+                  u"import struct,sys,zlib\n"
+                  "count,size,shared=int(sys.argv[1]),int(sys.argv[2]),sys.argv[3]=='1'\n"
+                  "p=zlib.compressobj(9,zlib.DEFLATED,-15)\n"
+                  "data=p.compress(bytes(size))+p.flush()\n"
+                  "crc=zlib.crc32(bytes(size))\n"
+                  "body,cd=b'',b''\n"
+                  "for i in range(count):\n"
+                  " n=f'{i}.jpg'.encode()\n"
+                  " at=0 if shared else len(body)\n"
+                  " cd+=struct.pack('<IHHHHHHIIIHHHHHII',0x02014b50,20,20,0,8,0,0,crc,len(data),"
+                  "size,len(n),0,0,0,0,0,at)+n\n"
+                  " if i==0 or not shared:\n"
+                  "  body+=struct.pack('<IHHHHHIIIHH',0x04034b50,20,0,8,0,0,crc,len(data),size,"
+                  "len(n),0)+n+data\n"
+                  "end=struct.pack('<IHHHHIIH',0x06054b50,0,0,count,count,len(cd),len(body),0)\n"
+                  "sys.stdout.buffer.write(body+cd+end)"_s,
+                  QString::number(count), QString::number(size), shared ? u"1"_s : u"0"_s});
+    python.waitForFinished();
+    return python.readAllStandardOutput();
+}
+
+/// The certificate of a web server that speaks TLS.
+const TestCertificate& webCertificate()
+{
+    static const TestCertificate certificate;
+    return certificate;
+}
+
 /// A sync archive whose SQL-lines file holds `lines`.
 QByteArray sqlLinesArchive(const QByteArray& lines)
 {
@@ -196,7 +232,10 @@ struct Servers {
                "FtpFolder = \"VendoraMercado/\"\nURL = \"%2/\"\nurlCheckInternet = \"%2/\"\n"
                "HostKvController = \"\"\n"_s.arg(ftp.port())
                    .arg(http.url())
-                   .toUtf8();
+                   .toUtf8() +
+               (http.certificate() != nullptr
+                    ? "trustedRoots = \"" + http.certificate()->file().toUtf8() + "\"\n"
+                    : QByteArray());
     }
 
     ScriptedFtpServer ftp;
@@ -353,7 +392,8 @@ const HostileCase kCases[] = {
              servers.http.answer(kSqlLinesPath, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
                                                 "DELETE FROM articles\nINSERT INTO articles (co");
          },
-     .awaited = "The SQL-lines file ends within a line",
+     // Only its length or its last chunk would show it whole.
+     .awaited = "Network error - download failed",
      .archiveStaysDue = false,
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte},
@@ -398,8 +438,7 @@ const HostileCase kCases[] = {
     {.name = "EndlessQueryFromTheWeb",
      .misbehave =
          [](Servers& servers, const QString&, const QString&) {
-             servers.http.answer(kSqlLinesPath,
-                                 "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kEndlessQuery);
+             servers.http.answer(kSqlLinesPath, httpAnswer(200, kEndlessQuery));
          },
      .awaited = "The SQL-lines file took too long and is undone",
      .archiveStaysDue = false,
@@ -623,6 +662,66 @@ const HostileCase kCases[] = {
      .limitMB = 512,
      .articlesAfter = 100'000,
      .awaitedOffline = "Session started"},
+
+    // Files whose transfer does not show them whole, and archives whose entries lie about where
+    // and how large their bytes are.
+    {.name = "SqlLinesWithoutALengthCutAtALineEnd",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             // Two of three statements, ended by the close: each line is whole.
+             servers.http.answer(kSqlLinesPath, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
+                                                "DELETE FROM articles\nDELETE FROM tarixprodu\n");
+         },
+     .awaited = "Network error - download failed",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "SqlLinesWholeButEndingWithinALine",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.answer(kSqlLinesPath,
+                                 httpAnswer(200, "DELETE FROM articles\nINSERT INTO articles (co"));
+         },
+     .awaited = "The SQL-lines file ends within a line",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "SqlLinesOverTlsCutWithoutTheNotice",
+     .misbehave =
+         [](Servers& servers, const QString&, const QString&) {
+             servers.http.useTls(webCertificate());
+             servers.http.cut(kSqlLinesPath, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
+                                             "DELETE FROM articles\n");
+         },
+     .awaited = "Network error - download failed",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte},
+    {.name = "SixtyPicturesSharingOneRegion",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             // Only the pictures of the categories are due: 100 KB that would make 6 GB.
+             writeFile(served + u"/VendoraMercado/fileinfo.dll"_s, "0\n9999999999\n0\n0\n0\n");
+             writeFile(served + u"/VendoraMercado/categorias.zip"_s,
+                       picturesArchive(60, 100 * kMegabyte, true));
+         },
+     .awaited = "Cannot extract",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .limitMB = 4096},
+    {.name = "PicturesThatPassTheBoundOnlyTogether",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             writeFile(served + u"/VendoraMercado/fileinfo.dll"_s, "0\n9999999999\n0\n0\n0\n");
+             writeFile(served + u"/VendoraMercado/categorias.zip"_s,
+                       picturesArchive(3, 40 * kMegabyte, false));
+         },
+     .awaited = "Cannot extract",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .limitMB = 64},
 };
 
 /// Each case starts the real app on a home that has synced once, with the servers' bounds scaled

@@ -107,6 +107,53 @@ TEST_F(OnlineQueryTest, StockQueriesRunTogetherAndLeaveTheDevicesFilesAsTheyWere
     EXPECT_EQ(deviceFiles(), before);
 }
 
+TEST_F(OnlineQueryTest, TheCheckoutsStockIsAskedAtOnceWhateverThePicturesWaitFor)
+{
+    // Thirty thumbnails that the web server never answers, and six videos that it trickles.
+    ScriptedHttpServer web;
+    int downloadsEnded = 0;
+    QObject pictures; // gone before the count
+    for (int thumbnail = 0; thumbnail < 30; ++thumbnail) {
+        const QString path = u"/TramaluxIMG/A%1/thumb.jpg"_s.arg(thumbnail);
+        web.stall(path.toUtf8());
+        myapp.http.download({.url = QUrl(web.url(path))}, myapp.dataPath(u"t%1"_s.arg(thumbnail)),
+                            &pictures, [&](DownloadOutcome) { ++downloadsEnded; });
+    }
+    for (int video = 0; video < 6; ++video) {
+        const QString path = u"/TramaluxIMG/A1/demo%1.mp4"_s.arg(video);
+        web.trickle(path.toUtf8(), httpAnswer(200, QByteArray(100'000, 'v')), 50ms);
+        myapp.http.download({.url = QUrl(web.url(path))}, myapp.dataPath(u"v%1"_s.arg(video)),
+                            &pictures, [&](DownloadOutcome) { ++downloadsEnded; });
+    }
+    ASSERT_TRUE(app.waitUntil([&] { return web.requests().size() >= 6; }));
+    reply(200, "STOCK#3,5\n");
+    std::optional<std::optional<double>> stock;
+
+    sendStockQuery(myapp, "A1", StockAsker::Checkout, &owner, [&](auto value) { stock = value; });
+
+    EXPECT_TRUE(app.waitUntil([&] { return stock.has_value() || downloadsEnded > 0; }));
+    EXPECT_EQ(stock, std::optional(std::optional(3.5)));
+    EXPECT_EQ(downloadsEnded, 0) << "the answer came only once a download had ended";
+}
+
+TEST_F(OnlineQueryTest, TheQueryGoesToNoOtherHostThanTheController)
+{
+    ScriptedHttpServer elsewhere;
+    elsewhere.answer("/answer", httpAnswer(200, "STOCK#7\n"));
+    controller.answer("/SYNC/DISP1/brelvantapc.zip", redirectTo(elsewhere.url("/answer").toUtf8()));
+    std::optional<std::optional<double>> stock;
+
+    sendStockQuery(myapp, "A1", StockAsker::Checkout, &owner, [&](auto value) { stock = value; });
+
+    ASSERT_TRUE(app.waitUntil([&] { return stock.has_value(); }));
+    EXPECT_EQ(stock, std::optional(std::optional(7.0)));
+    EXPECT_TRUE(controller.requests().value(0).contains("response_query: 4;A1\r"));
+    ASSERT_EQ(elsewhere.requests().size(), 1);
+    for (const char* header : {"response_query", "Type", "Device", "Version", "Os"}) {
+        EXPECT_FALSE(elsewhere.requests()[0].contains("\n"_qba + header + ':')) << header;
+    }
+}
+
 TEST_F(OnlineQueryTest, TheDeviceIsOnlineWhenThePageAnswersAnything)
 {
     myapp.settings.urlCheckInternet = controller.url("/missing");

@@ -156,6 +156,158 @@ TEST_F(HttpClientTest, ABodyTooLongTooSlowOrCutOffEndsAsABrokenOne)
     }
 }
 
+TEST_F(HttpClientTest, ABodyThatMustShowItsEndIsTakenOnlyWhenItDoes)
+{
+    const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    const QByteArray lines = "DELETE FROM t\nINSERT INTO t VALUES (1)\nINSERT INTO t VALUES (2)\n";
+    const QByteArray firstTwo = lines.first(lines.indexOf("INSERT INTO t VALUES (2)"));
+    const QByteArray chunked = head + "Transfer-Encoding: chunked\r\n\r\n" +
+                               QByteArray::number(firstTwo.size(), 16) + "\r\n" + firstTwo + "\r\n";
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        bool mustShowItsEnd;
+        DownloadOutcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"of its length", httpAnswer(200, lines), true, Saved},
+        {"chunked to its last chunk", chunked + "0\r\n\r\n", true, Saved},
+        {"ended by the close", head + "\r\n" + lines, false, Saved},
+        {"ended by the close, for a file to run", head + "\r\n" + firstTwo, true, NetworkError},
+        {"short of its length, at a line's end", httpAnswer(200, lines).chopped(25), true,
+         NetworkError},
+        {"chunked, cut after a chunk", chunked, true, NetworkError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, "old");
+        server.answer("/file", c.answer);
+
+        EXPECT_EQ(download({.url = request("/file").url, .mustShowItsEnd = c.mustShowItsEnd}),
+                  c.outcome);
+        EXPECT_EQ(readFile(file) == "old", c.outcome != Saved);
+    }
+}
+
+TEST_F(HttpClientTest, OverTlsABodyWithoutALengthEndsOnlyWithTheServersNotice)
+{
+    const TestCertificate certificate;
+    server.useTls(certificate);
+    HttpClient trusting(certificate.file());
+    const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n";
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        bool notice;
+        bool mustShowItsEnd;
+        DownloadOutcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"ended with the notice", head + "body", true, false, Saved},
+        {"cut without the notice", head + "body", false, false, NetworkError},
+        {"cut without the notice, whole by its length", httpAnswer(200, "body"), false, false,
+         Saved},
+        {"cut without the notice, chunked to its end", chunked + "0\r\n\r\n", false, false, Saved},
+        {"cut without the notice between chunks", chunked, false, false, NetworkError},
+        {"ended with the notice, for a file to run", head + "body", true, true, NetworkError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, "old");
+        if (c.notice) {
+            server.answer("/file", c.answer);
+        } else {
+            server.cut("/file", c.answer);
+        }
+        std::optional<DownloadOutcome> outcome;
+        trusting.download({.url = request("/file").url, .mustShowItsEnd = c.mustShowItsEnd}, file,
+                          &bounded_owner, [&](DownloadOutcome result) { outcome = result; });
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10'000));
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(readFile(file), c.outcome == Saved ? "body" : "old");
+    }
+}
+
+TEST_F(HttpClientTest, TheRequestsHeadersGoOnlyToItsOwnOrigin)
+{
+    ScriptedHttpServer other;
+    const auto otherOrigin = [&](const QString& host, int port) {
+        return "Location: http://" + host.toUtf8() + ':' + QByteArray::number(port) + "/file\r\n";
+    };
+    struct Case {
+        const char* name;
+        QByteArray location;
+        const ScriptedHttpServer& reached;
+        bool carried;
+    };
+    const int port = QUrl(server.url()).port();
+    const std::vector<Case> cases{
+        {"the same origin", "Location: /file\r\n", server, true},
+        {"another port", otherOrigin(u"127.0.0.1"_s, QUrl(other.url()).port()), other, false},
+        {"another host name", otherOrigin(u"localhost"_s, port), server, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer("/start", httpAnswer(302, "", c.location));
+        server.answer("/file", httpAnswer(200, "body"));
+        other.answer("/file", httpAnswer(200, "body"));
+
+        EXPECT_EQ(download({.url = request("/start").url,
+                            .headers = {{"response_query", "4;C1"}, {"Type", "KVQUERY"}}}),
+                  Saved);
+        const QByteArray reached = c.reached.requests().last();
+        ASSERT_TRUE(reached.startsWith("GET /file ")) << reached.toStdString();
+        EXPECT_EQ(reached.contains("response_query: 4;C1\r\n"), c.carried);
+        EXPECT_EQ(reached.contains("Type: KVQUERY\r\n"), c.carried);
+    }
+}
+
+TEST_F(HttpClientTest, AQuestionNeverWaitsBehindDownloads)
+{
+    int downloadsEnded = 0;
+    QObject owner; // gone before the count
+    const auto ended = [&](DownloadOutcome) { ++downloadsEnded; };
+    for (int thumbnail = 0; thumbnail < 30; ++thumbnail) {
+        const QByteArray path = "/silent/" + QByteArray::number(thumbnail);
+        server.stall(path);
+        http.download(request(QString::fromUtf8(path)),
+                      folder.filePath(QString::fromUtf8(path.sliced(1))), &owner, ended);
+    }
+    for (int video = 0; video < 6; ++video) {
+        const QByteArray path = "/trickling/" + QByteArray::number(video);
+        server.trickle(path, httpAnswer(200, QByteArray(100'000, 'v')), 50ms);
+        http.download(request(QString::fromUtf8(path)),
+                      folder.filePath(QString::fromUtf8(path.sliced(1))), &owner, ended);
+    }
+    server.answer("/query", httpAnswer(200, "STOCK#12,5\n"));
+    server.stall("/unanswered");
+    struct Case {
+        const char* name;
+        HttpRequest question;
+        DownloadOutcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"answered at once", {.url = request("/query").url, .isQuestion = true}, Saved},
+        // Its whole deadline runs from the call, however busy the downloads are.
+        {"unanswered",
+         {.url = request("/unanswered").url, .deadline = 300ms, .isQuestion = true},
+         NetworkError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<DownloadOutcome> outcome;
+        http.download(c.question, file, &owner, [&](DownloadOutcome result) { outcome = result; });
+
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return outcome.has_value() || downloadsEnded > 0; }, 20'000));
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(downloadsEnded, 0);
+    }
+    EXPECT_EQ(readFile(file), "STOCK#12,5\n");
+}
+
 TEST_F(HttpClientTest, AnEndlessOrOverlongHeadFailsAtOnceInFlatMemory)
 {
     const QByteArray status = "HTTP/1.1 200 OK\r\n";

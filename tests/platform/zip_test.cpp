@@ -207,6 +207,96 @@ TEST_F(ZipTest, EntriesThatWouldPassTheLimitFailTheWholeArchive)
     EXPECT_TRUE(extract({}, 3 * each).ok());
 }
 
+/// Writes an archive whose entries lie as the second argument says: "shared", the third argument's
+/// number of names for one deflated region of the fourth argument's number of zeros; "nested", an
+/// entry whose stored bytes hold another entry whole; "into the directory", an entry whose packed
+/// size reaches into the central directory; "sound", the same number of names, each with its own
+/// region.
+constexpr auto kLayoutProgram = R"(
+import struct, sys, zlib
+path, kind, count, size = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+def deflated(data):
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return packer.compress(data) + packer.flush()
+def local(name, data, packed, method, more=0):
+    return struct.pack("<IHHHHHIIIHH", 0x04034b50, 20, 0, method, 0, 0, zlib.crc32(data),
+                       len(packed) + more, len(data), len(name), 0) + name + packed
+def central(name, data, packed, method, offset, more=0):
+    return struct.pack("<IHHHHHHIIIHHHHHII", 0x02014b50, 20, 20, 0, method, 0, 0,
+                       zlib.crc32(data), len(packed) + more, len(data), len(name), 0, 0, 0, 0, 0,
+                       offset) + name
+zeros = bytes(size)
+packed = deflated(zeros)
+body, directory = b"", b""
+if kind == "shared":
+    body = local(b"0", zeros, packed, 8)
+    for i in range(count):
+        directory += central(str(i).encode(), zeros, packed, 8, 0)
+elif kind == "sound":
+    for i in range(count):
+        directory += central(str(i).encode(), zeros, packed, 8, len(body))
+        body += local(str(i).encode(), zeros, packed, 8)
+elif kind == "nested":
+    inner = local(b"inner", b"abc", b"abc", 0)
+    body = local(b"outer", inner, inner, 0)
+    directory = central(b"outer", inner, inner, 0, 0) + central(b"inner", b"abc", b"abc", 0, 35)
+    count = 2
+elif kind == "into the directory":
+    body = local(b"0", b"abc", b"abc", 0, 10)
+    directory = central(b"0", b"abc", b"abc", 0, 0, 10)
+    count = 1
+end = struct.pack("<IHHHHIIH", 0x06054b50, 0, 0, count, count, len(directory), len(body), 0)
+open(path, "wb").write(body + directory + end)
+)";
+
+/// What this process has written so far, in bytes, through any file.
+qint64 bytesWritten()
+{
+    const QByteArray io = readFile("/proc/self/io").value_or(QByteArray());
+    const qsizetype at = io.indexOf("wchar:");
+    return at < 0 ? 0 : io.mid(at + 6).trimmed().split('\n').value(0).toLongLong();
+}
+
+TEST_F(ZipTest, EntriesThatShareTheirBytesOrReachIntoTheDirectoryWriteNothing)
+{
+    constexpr qint64 kMegabyte = qint64{1} << 20;
+    struct Case {
+        const char* kind;
+        int count;
+        qint64 size;
+        qint64 maxBytes;
+        bool ok;
+    };
+    const std::vector<Case> cases{
+        {"sound", 3, kMegabyte, 8 * kMegabyte, true},
+        {"shared", 60, 10 * kMegabyte, std::numeric_limits<qint64>::max(), false},
+        {"shared", 2, 100, std::numeric_limits<qint64>::max(), false},
+        {"nested", 2, 0, std::numeric_limits<qint64>::max(), false},
+        {"into the directory", 1, 0, std::numeric_limits<qint64>::max(), false},
+        // Each fits; together they do not, and nothing of the first is written.
+        {"sound", 3, 20 * kMegabyte, 50 * kMegabyte, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + (" of " + std::to_string(c.count)));
+        ASSERT_EQ(QProcess::execute("python3", {"-c", kLayoutProgram, archive, c.kind,
+                                                QString::number(c.count), QString::number(c.size)}),
+                  0);
+        const QStringList before = tree();
+        const qint64 written = bytesWritten();
+
+        const Extraction result = extract({}, c.maxBytes);
+
+        EXPECT_EQ(result.ok(), c.ok) << result.error.toStdString();
+        EXPECT_LT(bytesWritten() - written, c.ok ? 4 * kMegabyte : 64 * 1024);
+        if (!c.ok) {
+            EXPECT_EQ(tree(), before);
+        }
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        writeFile(folder + "/kept", "old");
+    }
+}
+
 TEST_F(ZipTest, ALargeEntryUnpacksInBoundedMemory)
 {
     constexpr qint64 kMegabyte = qint64{1} << 20;

@@ -116,6 +116,14 @@ bool Peer::startTls(const QString& certificateFile, const QString& keyFile)
     return m_socket.waitForEncrypted(kHandshakeTimeoutMs);
 }
 
+void Peer::endInGoodOrder()
+{
+    m_socket.disconnectFromHost();
+    while (m_socket.state() != QAbstractSocket::UnconnectedState && !m_stopping) {
+        m_socket.waitForDisconnected(kSliceMs);
+    }
+}
+
 bool Peer::isAlive() const
 {
     return !m_stopping && m_socket.state() == QAbstractSocket::ConnectedState;

@@ -46,6 +46,9 @@ public:
     /// Says nothing until the client has left.
     void staySilent();
     bool startTls(const QString& certificateFile, const QString& keyFile);
+    /// Ends the connection as a server that means the end does: over TLS, with its notice of
+    /// closing. Without it, a connection ends as if cut on the way.
+    void endInGoodOrder();
 
     const std::atomic<bool>& stopping() const { return m_stopping; }
 

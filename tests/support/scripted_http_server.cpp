@@ -1,6 +1,7 @@
 #include "support/scripted_http_server.h"
 
 #include "platform/literals.h"
+#include "support/test_certificate.h"
 
 #include <thread>
 
@@ -27,13 +28,26 @@ ScriptedHttpServer::ScriptedHttpServer() : m_server([this](Peer& client) { serve
 
 QString ScriptedHttpServer::url(const QString& path) const
 {
-    return u"http://127.0.0.1:%1"_s.arg(m_server.port()) + path;
+    return (m_certificate ? u"https://localhost:%1"_s : u"http://127.0.0.1:%1"_s)
+               .arg(m_server.port()) +
+           path;
+}
+
+void ScriptedHttpServer::useTls(const TestCertificate& certificate)
+{
+    m_certificate = &certificate;
 }
 
 void ScriptedHttpServer::answer(const QByteArray& path, const QByteArray& bytes)
 {
     const std::scoped_lock lock(m_mutex);
     m_scripts[path] = {.bytes = bytes};
+}
+
+void ScriptedHttpServer::cut(const QByteArray& path, const QByteArray& bytes)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_scripts[path] = {.bytes = bytes, .cuts = true};
 }
 
 void ScriptedHttpServer::stall(const QByteArray& path, const QByteArray& bytes)
@@ -64,6 +78,10 @@ QList<QByteArray> ScriptedHttpServer::requests() const
 
 void ScriptedHttpServer::serve(Peer& client)
 {
+    const TestCertificate* certificate = m_certificate;
+    if (certificate != nullptr && !client.startTls(certificate->file(), certificate->keyFile())) {
+        return;
+    }
     QByteArray head;
     while (!head.endsWith("\r\n\r\n")) {
         const QByteArray line = client.receiveLine();
@@ -95,6 +113,8 @@ void ScriptedHttpServer::serve(Peer& client)
     }
     if (script.stalls) {
         client.staySilent();
+    } else if (!script.cuts) {
+        client.endInGoodOrder();
     }
 }
 

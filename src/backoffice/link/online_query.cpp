@@ -37,7 +37,8 @@ HttpRequest requestFor(const MyApp& myapp, const Query& query)
             .timeout = query.timeout,
             .deadline = query.timeout,
             .maxBytes = kMaxReplySize,
-            .acceptAnyStatus = true};
+            .acceptAnyStatus = true,
+            .isQuestion = true};
 }
 
 QString takeAnswer(const Query& query, const QString& replyFile)

@@ -123,7 +123,8 @@ void checkSincro(MyApp& myapp)
     myapp.http.download({.url = url,
                          .timeout = timeout,
                          .deadline = timeout,
-                         .maxBytes = mebibytes(myapp.settings.maxSqlLinesMB)},
+                         .maxBytes = mebibytes(myapp.settings.maxSqlLinesMB),
+                         .mustShowItsEnd = true},
                         path, &myapp.lifetime, arrived, printProgress);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/archive/zip.h"
 
+#include "platform/archive/zip_layout.h"
 #include "platform/files/disk.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
@@ -160,6 +161,12 @@ private:
         m_unit = disk::allocationUnit(m_folder);
         m_allowance = std::min(m_allowance, disk::available(m_folder) - kFreeSpaceReserve);
         const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+        if (const auto fault = zipLayoutFault(m_archive, static_cast<qint64>(count))) {
+            return fail(m_archive, *fault);
+        }
+        if (!declaredSizesFit(archive.get(), count)) {
+            return false;
+        }
         for (zip_uint64_t index = 0; index < count; ++index) {
             if (!stage(archive.get(), index)) {
                 return false;
@@ -203,6 +210,33 @@ private:
         }
         m_names.append(name);
         return makeFolder(QFileInfo(*staged).path()) && unpack(archive, index, stat, *staged);
+    }
+
+    /// Whether the files to extract, at the sizes that their entries declare, fit the allowance
+    /// together; so that an archive that cannot fit writes nothing. What inflates is held to the
+    /// declared sizes as it is written.
+    bool declaredSizesFit(zip_t* archive, zip_uint64_t count)
+    {
+        qint64 total = 0;
+        for (zip_uint64_t index = 0; index < count; ++index) {
+            const QString entry = QString::fromUtf8(zip_get_name(archive, index, 0));
+            const QString name = QDir::cleanPath(entry);
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            if (entry.endsWith(u'/') || !pathInside(m_staging, name) ||
+                (m_accepts && !m_accepts(name)) || zip_stat_index(archive, index, 0, &stat) != 0 ||
+                (stat.valid & ZIP_STAT_SIZE) == 0) {
+                continue; // left out, or refused by `stage` with its own reason
+            }
+            const auto size = static_cast<qint64>(stat.size);
+            total +=
+                size < 0 || size > m_allowance ? m_allowance + 1 : disk::footprint(size, m_unit);
+            if (total > m_allowance) {
+                return fail(m_archive,
+                            u"its files would pass the limit of the archive or fill the disk"_s);
+            }
+        }
+        return true;
     }
 
     /// Counts `bytes` of the disk against the allowance.

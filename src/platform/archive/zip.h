@@ -26,8 +26,10 @@ using EntryFilter = std::function<bool(const QString& name)>;
 /// A damaged archive, a full disk, a link, an entry that leads outside the folder, entries whose
 /// files would take more than `maxBytes` of the disk together (counted in the blocks that they
 /// take, not in their bytes) or leave less than `kFreeSpaceReserve` free on it, and the app's end
-/// are errors, and leave the folder's files as they were. `finished` runs on the calling
-/// thread, never before this returns nor after `owner` has been destroyed.
+/// are errors, and leave the folder's files as they were. Entries that share their bytes or reach
+/// into the archive's directory, and files whose declared sizes pass the bound together, fail
+/// before anything is written; a file is held to its declared size as it inflates. `finished` runs
+/// on the calling thread, never before this returns nor after `owner` has been destroyed.
 void extractZip(const QString& archive, const QString& folder, QObject* owner,
                 std::function<void(const Extraction&)> finished, EntryFilter accepts = {},
                 qint64 maxBytes = std::numeric_limits<qint64>::max());

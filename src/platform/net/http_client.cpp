@@ -29,6 +29,9 @@ constexpr qsizetype kMostChunkSizeLine = 1024;
 constexpr int kMostRedirects = 50;
 /// Downloads at once; the others wait their turn.
 constexpr int kMostDownloads = 6;
+/// Questions at once, apart from the downloads; the others wait their turn, their deadlines
+/// running.
+constexpr int kMostQuestions = 32;
 
 constexpr int kHttpsPort = 443;
 constexpr int kHttpPort = 80;
@@ -51,6 +54,17 @@ bool isDigits(QByteArrayView text)
     return !text.isEmpty() && std::ranges::all_of(text, [](char character) {
         return character >= '0' && character <= '9';
     });
+}
+
+/// Whether both lead to the same scheme, host and port.
+bool isSameOrigin(const QUrl& first, const QUrl& second)
+{
+    const auto port = [](const QUrl& url) {
+        return url.port(url.scheme() == u"https" ? kHttpsPort : kHttpPort);
+    };
+    return first.scheme() == second.scheme() &&
+           first.host().compare(second.host(), Qt::CaseInsensitive) == 0 &&
+           port(first) == port(second);
 }
 
 /// The time left until the earlier of two ends, at least a millisecond unless one has passed.
@@ -115,6 +129,7 @@ public:
     std::optional<Head> ask(const QUrl& url)
     {
         const bool secure = url.scheme() == u"https";
+        m_secure = secure;
         const QDeadlineTimer phase(m_request.timeout);
         if (!within(phase) ||
             !m_socket.connect(url.host(), url.port(secure ? kHttpsPort : kHttpPort))) {
@@ -183,8 +198,10 @@ private:
         authority.setUserInfo({});
         QByteArray text = "GET " + target + " HTTP/1.1\r\nHost: " +
                           authority.authority(QUrl::FullyEncoded).toLatin1() + "\r\n";
-        for (const auto& [name, value] : m_request.headers) {
-            text += name + ": " + value + "\r\n";
+        if (isSameOrigin(url, m_request.url)) {
+            for (const auto& [name, value] : m_request.headers) {
+                text += name + ": " + value + "\r\n";
+            }
         }
         return text + "Accept-Encoding: identity\r\nConnection: close\r\n\r\n";
     }
@@ -234,7 +251,8 @@ private:
                 return Failure::Broken;
             }
             if (piece->isEmpty()) {
-                return length < 0 ? std::nullopt : std::optional(Failure::Broken);
+                return length < 0 && endedInGoodOrder() ? std::nullopt
+                                                        : std::optional(Failure::Broken);
             }
             received += piece->size();
             if (received > maxBytes) {
@@ -367,6 +385,13 @@ private:
         return true;
     }
 
+    /// Whether a body that the server ended by closing may be taken as whole. Over TLS, a close
+    /// without the server's notice may be anyone's on the way.
+    bool endedInGoodOrder() const
+    {
+        return !m_request.mustShowItsEnd && (!m_secure || m_socket.closedWithNotice());
+    }
+
     bool within(QDeadlineTimer phase)
     {
         const std::chrono::milliseconds left = leftUntil(phase, m_deadline);
@@ -381,6 +406,7 @@ private:
     qint64 m_spanBytes = 0;
     QByteArray m_unread;
     bool m_closed = false;
+    bool m_secure = false;
     TcpSocket m_socket;
 };
 
@@ -393,6 +419,7 @@ QDeadlineTimer deadlineOf(const HttpRequest& request)
 /// A download under way. It is made and ended on the client's thread, and runs on a worker.
 struct Job {
     HttpRequest request;
+    QDeadlineTimer deadline; ///< of the whole download
     qint64 maxBytes = 0;
     QSaveFile file; ///< takes its final name on the client's thread, when the body is whole
     QPointer<QObject> owner;
@@ -438,6 +465,7 @@ struct HttpClient::Private {
     std::atomic<bool> stopping{false};
     QObject context; ///< lives on the client's thread; what is posted to it ends with it
     QThreadPool workers;
+    QThreadPool questions;
 };
 
 namespace {
@@ -462,7 +490,7 @@ std::optional<DownloadOutcome> follow(QUrl& url, const Head& head, int redirects
 DownloadOutcome HttpClient::Private::fetch(Job& job, const std::function<void()>& progressed)
 {
     const HttpRequest& request = job.request;
-    const QDeadlineTimer deadline = deadlineOf(request);
+    const QDeadlineTimer deadline = job.deadline;
     QUrl url = request.url;
     for (int redirects = 0;; ++redirects) {
         Exchange exchange(request, trustedRoots, stopping, deadline);
@@ -516,6 +544,9 @@ void HttpClient::Private::run(const std::shared_ptr<Job>& job)
             },
             Qt::QueuedConnection);
     };
+    if (!job->request.isQuestion) {
+        job->deadline = deadlineOf(job->request);
+    }
     const DownloadOutcome outcome =
         isSendable(job->request) ? fetch(*job, progressed) : DownloadOutcome::NetworkError;
     QMetaObject::invokeMethod(
@@ -539,6 +570,7 @@ HttpClient::HttpClient(QString trustedRoots, qint64 maxBytes)
     m_private->trustedRoots = std::move(trustedRoots);
     m_private->maxBytes = maxBytes;
     m_private->workers.setMaxThreadCount(kMostDownloads);
+    m_private->questions.setMaxThreadCount(kMostQuestions);
 }
 
 HttpClient::~HttpClient()
@@ -546,8 +578,12 @@ HttpClient::~HttpClient()
     // Every wait of a download under way ends within a tenth of a second; those yet to start
     // never do, and nothing more is reported.
     m_private->stopping = true;
-    m_private->workers.clear();
-    m_private->workers.waitForDone();
+    for (QThreadPool* pool : {&m_private->workers, &m_private->questions}) {
+        pool->clear();
+    }
+    for (QThreadPool* pool : {&m_private->workers, &m_private->questions}) {
+        pool->waitForDone();
+    }
 }
 
 void HttpClient::download(const HttpRequest& request, const QString& path, QObject* owner,
@@ -555,11 +591,13 @@ void HttpClient::download(const HttpRequest& request, const QString& path, QObje
 {
     auto job = std::make_shared<Job>(path);
     job->request = request;
+    job->deadline = deadlineOf(request);
     job->maxBytes = m_private->maxBytes;
     job->owner = owner;
     job->finished = std::move(finished);
     job->progress = std::move(progress);
-    m_private->workers.start([job, client = m_private.get()] { client->run(job); });
+    QThreadPool& pool = request.isQuestion ? m_private->questions : m_private->workers;
+    pool.start([job, client = m_private.get()] { client->run(job); });
 }
 
 bool HttpClient::answers(const HttpRequest& request)

@@ -54,6 +54,12 @@ TcpSocket::TcpSocket(std::chrono::milliseconds timeout) : m_timeout(timeout)
                              onPeerClosed();
                          }
                      });
+    QObject::connect(&m_socket, &QSslSocket::alertReceived, &m_socket,
+                     [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+                         if (type == QSsl::AlertType::CloseNotify) {
+                             m_closeNotified = true;
+                         }
+                     });
 }
 
 TcpSocket::~TcpSocket()

@@ -60,6 +60,10 @@ public:
     /// The next bytes, valid until the next call; empty once the peer has closed the connection.
     std::optional<QByteArrayView> receive();
 
+    /// Whether the peer ended its TLS session with its notice of closing, which tells an end it
+    /// meant from a connection cut short on the way. Always false in the clear.
+    bool closedWithNotice() const { return m_closeNotified; }
+
     /// The next line with its LF. Fails when it is not whole within `limit` bytes and `deadline`.
     std::optional<QByteArray> receiveLine(qsizetype limit, QDeadlineTimer deadline);
 
@@ -84,6 +88,7 @@ private:
     QByteArray m_unread; ///< taken from the socket, not yet handed out
     QString m_error;
     bool m_peerClosed = false;
+    bool m_closeNotified = false;
     qint64 m_leastProgress = 0; ///< per span of the time-out; 0 for none
     qint64 m_spanBytes = 0;
     QDeadlineTimer m_spanEnd;
