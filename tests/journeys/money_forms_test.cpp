@@ -176,6 +176,7 @@ protected:
         expectScreen(routes::pagoPedido);
         expectFiguresInForm("payment method");
         expectText(u"Importe del pedido %1 euros"_s.arg(myapp().dbCabecera.Importe_total));
+        screenshot(u"money-payment-"_s + edition());
         tap(u"CONTINUAR"_s);
         answer(myapp().settings.nomEmpresa, u"Seleccione una forma de pago."_s);
         tap(u"CONTRAREEMBOLSO"_s);
@@ -239,7 +240,8 @@ TEST_P(MoneyOnEveryScreenTest, EachFigureStandsInTheFormOfItsPlaceAndEachSummary
         openCatalogueAt(article);
         expectFiguresInForm("catalogue row");
         EXPECT_THAT(shown(), IsSupersetOf(figures));
-        screenshot(u"money-catalogue-%1-%2"_s.arg(static_cast<int>(shownAs)).arg(edition()));
+        screenshot(u"money-catalogue-%1-%2-%3"_s.arg(static_cast<int>(shownAs))
+                       .arg(article.code, edition()));
     }
     myapp().settings.TipoCatalogo = layout;
 
