@@ -5,8 +5,6 @@
 #include "pricing/engine/arithmetic.h"
 #include "pricing/quantity.h"
 
-#include <cmath>
-
 namespace vendora {
 
 namespace {
@@ -97,33 +95,6 @@ double shownAmount(const MyApp& myapp, const liniaCarrito& line)
     return myapp.settings.preuNetPP ? line.Importe - line.Importe_DtoPP : line.Importe;
 }
 
-qint64 shownCents(const MyApp& myapp, double amount)
-{
-    return std::llround(amountOf(FormatNumber(myapp, NumberKind::Total, amount)) * 100);
-}
-
-TotalsPanel summaryOf(const MyApp& myapp, const std::vector<double>& shownAmounts,
-                      const Totals& totals)
-{
-    const auto text = [&](qint64 cents) {
-        return FormatNumber(myapp, NumberKind::Total, static_cast<double>(cents) / 100);
-    };
-    const qint64 base = shownCents(myapp, totals.base);
-    qint64 subtotal = 0;
-    for (const double amount : shownAmounts) {
-        subtotal += shownCents(myapp, amount);
-    }
-    // Without its lines a summary has nothing to add up to.
-    if (shownAmounts.empty()) {
-        subtotal = base + shownCents(myapp, totals.discounts);
-    }
-    return {.subtotal = text(subtotal),
-            .discounts = text(subtotal - base),
-            .base = text(base),
-            .taxes = text(shownCents(myapp, totals.taxes)),
-            .total = text(shownCents(myapp, totals.total))};
-}
-
 TotalsPanel totalsPanel(const MyApp& myapp)
 {
     // The figures depend on the customer's data, as long as it is awaited.
@@ -131,16 +102,14 @@ TotalsPanel totalsPanel(const MyApp& myapp)
         return {};
     }
     const cabeceraPedido& header = myapp.dbCabecera;
-    std::vector<double> shown;
-    shown.reserve(myapp.dbLineas.size());
-    for (const liniaCarrito& line : myapp.dbLineas) {
-        shown.push_back(shownAmount(myapp, line));
-    }
-    return summaryOf(myapp, shown,
-                     {.base = amountOf(header.total),
-                      .discounts = amountOf(header.total_descPP) + amountOf(header.total_descCIAL),
-                      .taxes = amountOf(header.total_iva),
-                      .total = amountOf(header.Importe_total)});
+    const double base = amountOf(header.total);
+    const double discounts = amountOf(header.total_descPP) + amountOf(header.total_descCIAL);
+    const auto text = [&](double value) { return FormatNumber(myapp, NumberKind::Total, value); };
+    return {.subtotal = text(base + discounts),
+            .discounts = text(discounts),
+            .base = text(base),
+            .taxes = text(amountOf(header.total_iva)),
+            .total = text(amountOf(header.Importe_total))};
 }
 
 } // namespace vendora

@@ -2,8 +2,6 @@
 
 #include "core/records/cart_records.h"
 
-#include <vector>
-
 namespace vendora {
 
 struct MyApp;
@@ -48,26 +46,9 @@ struct TotalsPanel {
     bool operator==(const TotalsPanel&) const = default;
 };
 
-/// An order's totals as its header holds them.
-struct Totals {
-    double base = 0;      ///< after every discount
-    double discounts = 0; ///< prompt-payment and commercial
-    double taxes = 0;
-    double total = 0;
-};
-
-/// The amount as a row shows it, in cents.
-qint64 shownCents(const MyApp& myapp, double amount);
-
-/// The summary of an order whose rows show these amounts. Its subtotal is the sum of the amounts
-/// as the rows show them, and its discounts what lies between that and the base, so that the
-/// summary adds up to its rows and to itself: the header's figures are each rounded on their
-/// own, and their sum can stand a cent away from the rows. Base, taxes and total are the header's,
-/// as they were sent. Without rows, the subtotal is the base and the discounts.
-TotalsPanel summaryOf(const MyApp& myapp, const std::vector<double>& shownAmounts,
-                      const Totals& totals);
-
-/// The cart's summary.
+/// The cart's summary, from the header's figures, which the upload carries: the subtotal is
+/// `total` with both discounts added back, the discounts are `total_descPP` + `total_descCIAL`.
+/// Each figure is added on the two decimals that the header holds.
 TotalsPanel totalsPanel(const MyApp& myapp);
 
 } // namespace vendora

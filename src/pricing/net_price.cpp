@@ -30,7 +30,7 @@ QString CalculaEquivalencia(MyApp& myapp, const QString& article)
         return {};
     }
     return u"%1 %2/%3, %2 a: %4"_s.arg(plainNumber(factor), *baseName, *terms->unidadmedidaventa,
-                                       euros(shownUnitPrice(myapp, *one)));
+                                       tightEuros(shownUnitPrice(myapp, *one)));
 }
 
 } // namespace vendora

@@ -72,13 +72,13 @@ TEST_F(CatalogueTest, EachLayoutShowsTheCustomersPricesInItsOwnWords)
 {
     logIn();
     const std::tuple<CatalogueLayout, sample::Article, QStringList> cases[] = {
-        {List, sample::kCoffee, {u"(10%)"_s, u"20.00 €"_s, u"18.00 €"_s, u"EN STOCK"_s}},
-        {List, sample::kMilk, {u"LAC001 12 Unidad/CAJ, Unidad a: 1.00 €"_s, u"12.00 €"_s}},
-        {ImageGrid, sample::kMilk, {u"12 Unidad/CAJ, Unidad a: 1.00 €"_s}},
+        {List, sample::kCoffee, {u"(10%)"_s, u"20 €"_s, u"18.00 €"_s, u"EN STOCK"_s}},
+        {List, sample::kMilk, {u"LAC001 12 Unidad/CAJ, Unidad a: 1.00€"_s, u"12.00 €"_s}},
+        {ImageGrid, sample::kMilk, {u"12 Unidad/CAJ, Unidad a: 1.00€"_s}},
         {ImageGrid, sample::kSaffron, {u"NO DISPONIBLE"_s}},
         {Replenishment,
          sample::kCoffee,
-         {u"CAF001 UD"_s, u"(10%)"_s, u"20.00 €"_s, u"18.00 € / Unidad"_s, u"0.00 €"_s}},
+         {u"CAF001 UD"_s, u"( 10 % )"_s, u"20 €"_s, u"18.00 € / Unidad"_s, u"0.00 €"_s}},
     };
     for (const auto& [layout, article, shown] : cases) {
         open(layout, article);
@@ -98,7 +98,7 @@ TEST_F(CatalogueTest, ATabletFillsItsCellsWithPicturesAndKeepsPricesBesideTheSto
     const auto inWindow = [](const QQuickItem& item) {
         return item.mapRectToScene({0, 0, item.width(), item.height()});
     };
-    const QString note = u"12 Unidad/CAJ, Unidad a: 1.00 €"_s;
+    const QString note = u"12 Unidad/CAJ, Unidad a: 1.00€"_s;
     for (const QString& tablet : {u"android-tablet"_s, u"ipad"_s}) {
         deviceName = tablet;
         logIn();

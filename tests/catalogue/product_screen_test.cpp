@@ -64,9 +64,8 @@ TEST_F(ProductSheetTest, AnAddGoesBackToTheCatalogueAndTheNextOneChangesThatLine
     logIn();
     myapp().settings.nomEmpresa = u"An edition that keeps statistics"_s;
     open(sample::kOil);
-    EXPECT_THAT(texts(),
-                IsSupersetOf({sample::kOil.description, u"Referencia ACE001"_s,
-                              u"10.00 € / Unidad"_s, u"EN STOCK"_s, u"Características"_s}));
+    EXPECT_THAT(texts(), IsSupersetOf({sample::kOil.description, u"Referencia ACE001"_s,
+                                       u"10.00 € Unidad"_s, u"EN STOCK"_s, u"Características"_s}));
     EXPECT_FALSE(sees(u"AÑADIDO"_s));
     EXPECT_FALSE(sees(u"Precios por cantidad"_s));
     screenshot(u"sheet"_s);
@@ -130,16 +129,16 @@ TEST_F(ProductSheetTest, PricesFollowTheDiscountTheUnitsAndTheEdition)
         "INSERT INTO unidadmedida_producto (codic_article, unidadmedida, descripcion) "
         "VALUES ('VIN001', 'K', 'Kilo')");
     // Stored figures that the cart would not charge are not shown.
-    EXPECT_EQ(sheetOf(sample::kCoffee).discount, u"(10%)"_s);
-    EXPECT_EQ(sheetOf(sample::kCoffee).gross, u"20.00 €"_s);
-    EXPECT_EQ(sheetOf(sample::kCoffee).price, u"18.00 € / Unidad"_s);
+    EXPECT_EQ(sheetOf(sample::kCoffee).discount, u"(Dto 10%)"_s);
+    EXPECT_EQ(sheetOf(sample::kCoffee).gross, u"20 €"_s);
+    EXPECT_EQ(sheetOf(sample::kCoffee).price, u"18.00 € Unidad"_s);
     EXPECT_EQ(sheetOf(sample::kWine).gross, u""_s);
-    EXPECT_EQ(sheetOf(sample::kWine).price, u"5.00 € / Kilo"_s);
+    EXPECT_EQ(sheetOf(sample::kWine).price, u"5.00 € Kilo"_s);
     EXPECT_EQ(sheetOf(sample::kWine).unitPrice, u""_s);
     sql("UPDATE tarixprodu SET unidadmedida = 'U', preu = 2.3 WHERE codic_article = 'VIN001'");
-    EXPECT_EQ(sheetOf(sample::kWine).unitPrice, u"2.30 € / Unidad"_s);
+    EXPECT_EQ(sheetOf(sample::kWine).unitPrice, u"2.30 € Unidad"_s);
 
-    EXPECT_EQ(sheetOf(sample::kMilk).note, u"12 Unidad/CAJ, Unidad a: 1.00 €"_s);
+    EXPECT_EQ(sheetOf(sample::kMilk).note, u"12 Unidad/CAJ, Unidad a: 1.00€"_s);
     myapp().settings.nomEmpresa = u"Obrador Niveo"_s;
     EXPECT_EQ(sheetOf(sample::kMilk).note, u""_s);
 }
@@ -174,10 +173,10 @@ TEST_F(ProductSheetTest, AGuestAfterACustomerSeesNoneOfTheCustomersPrices)
     startAsGuest();
     awaitCatalogue();
     myapp().settings.showPreus = true;
-    EXPECT_EQ(sheetOf(sample::kOil).price, u"10.00 € / Unidad"_s)
+    EXPECT_EQ(sheetOf(sample::kOil).price, u"10.00 € Unidad"_s)
         << "once the guest's own data has come";
 
-    EXPECT_EQ(customers, u"9.00 € / Unidad"_s);
+    EXPECT_EQ(customers, u"9.00 € Unidad"_s);
     EXPECT_EQ(afterLogout, u""_s);
 }
 

@@ -14,27 +14,29 @@
 namespace vendora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Gt;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
 
 const QString kBag = u"Añadir al carrito"_s;
 const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 
 TEST(MoneyFormsTest, TheCheckTellsEveryOtherWayOfWritingAFigure)
 {
-    EXPECT_THAT(
-        figuresAgainstTheRule(
-            {u"3.80 €"_s, u"3.80 € / Unidad"_s, u"(5%)"_s, u"Leche (13%)"_s,
-             u"12 Unidad/CAJ, Unidad a: 0.85 €"_s, u"Importe mínimo no alcanzado (50.00 €)"_s,
-             u"Importe del pedido 107.59 €"_s, u"-1.50 €"_s, u"del 12.5% a su pedido"_s,
-             u"10% de descuento en compras superiores a 100.00 €"_s, u"Agua 1,5 L"_s}),
-        IsEmpty());
-    const QStringList others{u"110,00 €"_s, u"110 €"_s,        u"3.8 € / Unidad"_s, u"3.80€"_s,
-                             u"a: 0.85€"_s, u"3.80  €"_s,      u"3.500 €"_s,        u"3.0 €"_s,
-                             u"(Dto 5%)"_s, u"( 5 % )"_s,      u"( 5 %)"_s,         u"(5 %)"_s,
-                             u"(5.0%)"_s,   u"107.59 euros"_s, u"107.59euros"_s};
-    EXPECT_EQ(figuresAgainstTheRule(others), others);
+    EXPECT_THAT(figuresInNoForm(
+                    {u"3.80 €"_s, u"3.8 € / Unidad"_s, u"(Dto 5%)"_s, u"( 5 % )"_s, u"(13%)"_s,
+                     u"12 Unidad/CAJ, Unidad a: 0.85€"_s, u"Importe mínimo no alcanzado (50.00€)"_s,
+                     u"Importe del pedido 107.59 euros"_s, u"-1.50 €"_s, u"del 12.5% a su pedido"_s,
+                     u"10% de descuento en compras superiores a 100 euros"_s, u"Agua 1,5 L"_s}),
+                IsEmpty());
+    EXPECT_EQ(
+        figuresInNoForm({u"110,00 €"_s, u"3.80€"_s, u"3.80  €"_s, u"3.500 €"_s, u"3.0 €"_s,
+                         u"( 5 %)"_s, u"(5 %)"_s, u"(5.0%)"_s, u"107.59euros"_s, u"( 5.5 % )"_s}),
+        QStringList({u"110,00 €"_s, u"3.80€"_s, u"3.80  €"_s, u"3.500 €"_s, u"3.0 €"_s, u"( 5 %)"_s,
+                     u"(5 %)"_s, u"(5.0%)"_s, u"107.59euros"_s, u"( 5.5 % )"_s}));
 }
 
 /// The figures of the order that the cart screen shows, as its rows and its summary hand them to
@@ -45,7 +47,7 @@ struct OrderFigures {
 };
 
 /// The hotel, with discounts of its own, its tariff and a prompt-payment discount, in either
-/// edition: the first lists the catalogue, the second shows it as a grid.
+/// edition, each of which shows the payment-method screen here.
 class MoneyOnEveryScreenTest : public AppTest, public testing::WithParamInterface<const char*> {
 protected:
     MoneyOnEveryScreenTest() : AppTest(QString::fromLatin1(GetParam())) {}
@@ -54,13 +56,16 @@ protected:
     {
         startAs(sample::kHashed.code, sha256Hex(sample::kHashed.password));
         waitUntil([&] { return !myapp().dbArticles.empty() && !myapp().downloads.queueRunning; });
+        myapp().settings.FormPreGuardar = routes::pagoPedido.name();
     }
 
+    QString edition() const { return QString::fromLatin1(GetParam()); }
+
     /// Checks the screen in front, which must show some figure.
-    void expectFiguresByTheRule(const char* where)
+    void expectFiguresInForm(const char* where)
     {
         SCOPED_TRACE(where);
-        EXPECT_THAT(expectMoneyByTheRule(), Gt(0));
+        EXPECT_THAT(expectMoneyInItsForms(), Gt(0));
     }
 
     void openCatalogueAt(const sample::Article& article)
@@ -74,13 +79,27 @@ protected:
     void buy(const sample::Article& article, const QString& quantity)
     {
         openCatalogueAt(article);
-        expectFiguresByTheRule("catalogue");
+        expectFiguresInForm("catalogue");
         tapNear(kBag, article.description);
         expectOverlay(routes::popVenta);
         tap(quantity);
-        expectFiguresByTheRule("add-to-cart overlay");
+        expectFiguresInForm("add-to-cart overlay");
         tap(kBag);
         expectScreen(routes::catalogo);
+    }
+
+    /// What the screen in front and its overlay show and hand their views.
+    QStringList shown()
+    {
+        settle();
+        QStringList all = texts();
+        for (const QString& name :
+             {stage().screens().currentScreen(), stage().screens().currentOverlay()}) {
+            if (const Screen* screen = name.isEmpty() ? nullptr : stage().screens().find(name)) {
+                all.append(handedTexts(*screen));
+            }
+        }
+        return all;
     }
 
     OrderFigures orderFigures()
@@ -108,13 +127,12 @@ protected:
     }
 
     /// Each row's quantity times its unit price is its amount, but for the rounding of the unit
-    /// price to the cent, and the summary adds up to the rows and to itself.
-    void expectAddsUp(const OrderFigures& figures)
+    /// price to the cent.
+    static void expectRowsAddUp(const OrderFigures& figures)
     {
         const auto cents = [](const QString& figure) {
             return std::llround(figure.section(u' ', 0, 0).toDouble() * 100);
         };
-        qint64 rows = 0;
         for (const QString& row : figures.rows) {
             const QStringList parts = row.split(u" x "_s);
             const QStringList priced = parts.value(1).split(u" = "_s);
@@ -123,12 +141,22 @@ protected:
                                static_cast<double>(cents(priced.value(1)))),
                       0.5 * std::abs(quantity) + 0.5)
                 << row.toStdString();
-            rows += cents(priced.value(1));
         }
-        ASSERT_EQ(figures.summary.size(), 5);
-        EXPECT_EQ(cents(figures.summary[0]), rows);
-        EXPECT_EQ(cents(figures.summary[0]) - cents(figures.summary[1]), cents(figures.summary[2]));
-        EXPECT_EQ(cents(figures.summary[2]) + cents(figures.summary[3]), cents(figures.summary[4]));
+    }
+
+    /// A column of the header of the one order that the back office has got, as it runs it.
+    double uploaded(const std::string& column)
+    {
+        const QStringList orders = backOffice.uploads(u"docs"_s);
+        EXPECT_THAT(orders, testing::SizeIs(1));
+        const QByteArray header =
+            backOffice.readUpload(u"docs"_s, orders.value(0)).split('\n').value(0);
+        const qsizetype values = header.indexOf("  VALUES");
+        Database scratch;
+        scratch.open(u":memory:"_s);
+        scratch.executeOnce(("CREATE TABLE" + header.first(values).mid(11)).toStdString());
+        scratch.executeOnce(header.toStdString());
+        return scratch.value("SELECT " + column + " FROM CAPVENTA").toNumber();
     }
 
     /// From the cart, with the delivery where the edition asks for it.
@@ -141,16 +169,18 @@ protected:
         tap(u"REALIZAR PEDIDO"_s);
     }
 
+    /// Through the payment-method screen, which starts with no method chosen, cash on delivery.
     void sendFromCart()
     {
         checkOut();
-        settle();
-        if (stage().screens().currentScreen() == routes::pagoPedido.name()) {
-            expectFiguresByTheRule("payment method");
-            expectText(u"Importe del pedido %1 €"_s.arg(myapp().dbCabecera.Importe_total));
-            tap(u"CONTRAREEMBOLSO"_s);
-            tap(u"CONTINUAR"_s);
-        }
+        expectScreen(routes::pagoPedido);
+        expectFiguresInForm("payment method");
+        expectText(u"Importe del pedido %1 euros"_s.arg(myapp().dbCabecera.Importe_total));
+        screenshot(u"money-payment-"_s + edition());
+        tap(u"CONTINUAR"_s);
+        answer(myapp().settings.nomEmpresa, u"Seleccione una forma de pago."_s);
+        tap(u"CONTRAREEMBOLSO"_s);
+        tap(u"CONTINUAR"_s);
         answer(myapp().settings.nomEmpresa, kSent);
     }
 
@@ -178,21 +208,42 @@ protected:
     }
 };
 
-TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpToItsRows)
+TEST_P(MoneyOnEveryScreenTest, EachFigureStandsInTheFormOfItsPlaceAndEachSummaryIsWhatWasSent)
 {
-    // 10 % off the coffee, 5 % off the wine for the hotel, and none on the oil.
+    using enum CatalogueLayout;
+    // The hotel's tariff, 5 % off the coffee and the wine, and none on the oil.
     buy(sample::kWine, u"2"_s);
-    if (myapp().settings.bloquearVentaImporteMinimo > 0) {
-        tap(u"Cesta"_s);
-        expectScreen(routes::finpedido);
-        tap(sees(u"CONTINUAR"_s) ? u"CONTINUAR"_s : u"REALIZAR PEDIDO"_s);
-        waitUntil([&] { return stage().alerts().isOpen(); }, u"the minimum order"_s);
-        expectFiguresByTheRule("minimum order");
-        answer(u"Mi pedido"_s, u"Importe mínimo no alcanzado (%1)"_s.arg(
-                                   euros(myapp().settings.bloquearVentaImporteMinimo)));
-    }
+    ASSERT_EQ(myapp().settings.bloquearVentaImporteMinimo, 50);
+    tap(u"Cesta"_s);
+    expectScreen(routes::finpedido);
+    tap(sees(u"CONTINUAR"_s) ? u"CONTINUAR"_s : u"REALIZAR PEDIDO"_s);
+    waitUntil([&] { return stage().alerts().isOpen(); }, u"the minimum order"_s);
+    expectFiguresInForm("minimum order");
+    answer(u"Mi pedido"_s, u"Importe mínimo no alcanzado (50.00€)"_s);
     buy(sample::kCoffee, u"3"_s);
     buy(sample::kOil, u"1"_s);
+
+    // The coffee and the milk's unit note in each layout, as the customer would add them now.
+    const std::tuple<CatalogueLayout, sample::Article, QStringList> rows[] = {
+        {List, sample::kCoffee, {u"(5%)"_s, u"18 €"_s, u"17.10 €"_s}},
+        {List, sample::kMilk, {u"LAC001 12 Unidad/CAJ, Unidad a: 0.90€"_s, u"10.80 €"_s}},
+        {ImageGrid, sample::kCoffee, {u"(5%)"_s, u"17.1 € / Unidad"_s}},
+        {ImageGrid, sample::kMilk, {u"12 Unidad/CAJ, Unidad a: 0.90€"_s, u"10.8 € / Caja"_s}},
+        {Replenishment,
+         sample::kCoffee,
+         {u"( 5 % )"_s, u"18 €"_s, u"17.10 € / Unidad"_s, u"51.30 €"_s}},
+    };
+    const CatalogueLayout layout = myapp().settings.TipoCatalogo;
+    for (const auto& [shownAs, article, figures] : rows) {
+        SCOPED_TRACE(testing::PrintToString(figures));
+        myapp().settings.TipoCatalogo = shownAs;
+        openCatalogueAt(article);
+        expectFiguresInForm("catalogue row");
+        EXPECT_THAT(shown(), IsSupersetOf(figures));
+        screenshot(u"money-catalogue-%1-%2-%3"_s.arg(static_cast<int>(shownAs))
+                       .arg(article.code, edition()));
+    }
+    myapp().settings.TipoCatalogo = layout;
 
     // The cheese's price ladder.
     myapp().dbConn.execute("INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, "
@@ -203,8 +254,8 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
     expectScreen(routes::fichaproducto);
     tap(u"Precios por cantidad"_s);
     waitUntil([&] { return stage().screens().currentOverlay() == u"popup"_s; }, u"the ladder"_s);
-    expectFiguresByTheRule("price ladder");
-    expectText(u"9.50 €  a partir de 10 KG    "_s);
+    expectFiguresInForm("price ladder");
+    expectText(u"9.5 €  a partir de 10 KG    "_s);
     tapAt({5, 5});
     waitUntil([&] { return stage().screens().currentOverlay().isEmpty(); }, u"no ladder"_s);
     tap(u"Volver"_s);
@@ -212,36 +263,51 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
     openCatalogueAt(sample::kCoffee);
     tap(sample::kCoffee.description);
     expectScreen(routes::fichaproducto);
-    expectFiguresByTheRule("product sheet");
-    screenshot(u"money-sheet-"_s + QString::fromLatin1(GetParam()));
+    expectFiguresInForm("product sheet");
+    EXPECT_THAT(shown(), IsSupersetOf({u"(Dto 5%)"_s, u"18 €"_s, u"17.10 € Unidad"_s}));
+    screenshot(u"money-sheet-"_s + edition());
     tap(u"Volver"_s);
     expectScreen(routes::catalogo);
 
     tap(u"Cesta"_s);
     expectScreen(routes::finpedido);
-    expectFiguresByTheRule("cart");
-    screenshot(u"money-cart-"_s + QString::fromLatin1(GetParam()));
+    expectFiguresInForm("cart");
+    // Two bottles of wine at 4.275 make 8.55.
+    EXPECT_THAT(shown(), IsSupersetOf({u"( 5 % )"_s, u"17.10 € / Unidad"_s, u"51.30 €"_s,
+                                       u"4.28 € / Unidad"_s, u"8.55 €"_s,
+                                       u"10% de descuento en compras superiores a 100 euros"_s}));
+    screenshot(u"money-cart-"_s + edition());
     const OrderFigures cart = orderFigures();
     ASSERT_EQ(cart.rows.size(), 3);
-    expectAddsUp(cart);
+    expectRowsAddUp(cart);
     EXPECT_NE(cart.summary[1], u"0.00"_s) << "the hotel has discounts";
+    const QString first = myapp().num_Pedido;
     sendFromCart();
+
+    // The summary is the header that went, with its discounts added back to its base.
+    const auto digits = [](double figure) { return fixedNumber(figure, 2); };
+    const double base = uploaded("total");
+    const double discounts = uploaded("total_descPP") + uploaded("total_descCIAL");
+    const QString taxes = digits(uploaded("total_iva"));
+    const QString total = digits(uploaded("Importe_total"));
+    EXPECT_EQ(cart.summary, QStringList({digits(base + discounts), digits(discounts), digits(base),
+                                         taxes, total}));
 
     openFromMenu(u"Mis documentos"_s);
     expectScreen(routes::docshistory);
-    expectFiguresByTheRule("history");
-    const auto sent = std::ranges::find(myapp().dbHistorico, true, &documentHistoric::disp);
+    expectFiguresInForm("history");
+    const auto sent = std::ranges::find(myapp().dbHistorico, first, &documentHistoric::num_pedido);
     ASSERT_NE(sent, myapp().dbHistorico.end());
     const documentHistoric ours = *sent;
     openDocument(ours);
-    expectFiguresByTheRule("sent order");
-    screenshot(u"money-sent-order-"_s + QString::fromLatin1(GetParam()));
-    // As the customer was charged: the cart's net unit prices and its discounts.
+    expectFiguresInForm("sent order");
+    screenshot(u"money-sent-order-"_s + edition());
+    // As the customer was charged, with the amounts before the prompt-payment discount; the view
+    // tells no discounts.
     const OrderFigures copy = orderFigures();
     EXPECT_EQ(copy.rows, cart.rows);
-    EXPECT_EQ(copy.summary, cart.summary);
-    expectAddsUp(copy);
-    expectText(cart.summary[1]);
+    expectRowsAddUp(copy);
+    EXPECT_EQ(copy.summary, QStringList({digits(base), u"0.00"_s, digits(base), taxes, total}));
 
     // The back office's own documents.
     const auto theirs = std::ranges::find(myapp().dbHistorico, false, &documentHistoric::disp);
@@ -249,15 +315,117 @@ TEST_P(MoneyOnEveryScreenTest, EveryFigureIsWrittenByTheRuleAndEveryOrderAddsUpT
     const documentHistoric backOffices = *theirs;
     openFromMenu(u"Mis documentos"_s);
     openDocument(backOffices);
-    expectFiguresByTheRule("back-office document");
-    expectAddsUp(orderFigures());
+    expectFiguresInForm("back-office document");
+    const OrderFigures document = orderFigures();
+    expectRowsAddUp(document);
+    EXPECT_EQ(document.summary[0], document.summary[2]);
+    EXPECT_EQ(document.summary[1], u"0.00"_s);
 
     openFromMenu(u"Mis pagos pendientes"_s);
     expectScreen(routes::cobros);
-    expectFiguresByTheRule("receipts");
+    expectFiguresInForm("receipts");
+    screenshot(u"money-receipts-"_s + edition());
+    const QStringList receipts = shown();
+    EXPECT_THAT(receipts.filter(QRegularExpression(u"^Vencimiento\\. \\d\\d-\\d\\d-\\d{4}$"_s)),
+                Not(IsEmpty()));
+    for (const Receipt& receipt : myapp().dbRecibos) {
+        EXPECT_THAT(receipts, Contains(plainNumber(receipt.total) + u" €"_s));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, MoneyOnEveryScreenTest, testing::Values("valdoria", "marisol"));
+
+/// Two articles whose amounts, 10 % off, end in half a cent: 5 x 6.45 is 29.025, held a little
+/// below, and 35.25 is 31.725, held a little above.
+class HalfCentTest : public MoneyOnEveryScreenTest {
+protected:
+    void SetUp() override
+    {
+        MoneyOnEveryScreenTest::SetUp();
+        myapp().dbConn.execute(
+            "INSERT INTO articles (codic_article, desc_article, codic_ivapro, existencias, "
+            "tarifa1) SELECT 'MED' || n, 'Medio céntimo ' || n, codic_ivapro, 100, 0 "
+            "FROM articles, (SELECT 1 AS n UNION SELECT 2) WHERE codic_article = 'ACE001'",
+            {});
+        myapp().dbConn.execute(
+            "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) VALUES "
+            "(?1, 'MED1', '', 6.45), (?1, 'MED2', '', 35.25)",
+            {myapp().dbCliente.codic_tarifa});
+        myapp().dbConn.execute(
+            "INSERT INTO DescxClixPro (codic_client, codic_article, descuento, CANT_MINIMA) "
+            "VALUES (?1, 'MED1', 10, 0), (?1, 'MED2', 10, 0)",
+            {myapp().dbCliente.codic_client});
+        // As a sync leaves them.
+        ReadArticles(myapp());
+        refreshPrices(myapp());
+    }
+
+    /// A column of the lines of the one uploaded order, as the back office reads them.
+    QStringList uploadedLines(const std::string& column)
+    {
+        const QStringList orders = backOffice.uploads(u"docs"_s);
+        EXPECT_THAT(orders, testing::SizeIs(1));
+        Database scratch;
+        scratch.open(u":memory:"_s);
+        for (const QByteArray& statement :
+             backOffice.readUpload(u"docs"_s, orders.value(0)).split('\n')) {
+            if (statement.startsWith("INSERT INTO LINVENTA")) {
+                const qsizetype values = statement.indexOf("  VALUES");
+                scratch.executeOnce(
+                    ("CREATE TABLE IF NOT EXISTS" + statement.first(values).mid(11)).toStdString());
+                scratch.executeOnce(statement.trimmed().toStdString());
+            }
+        }
+        QStringList lines;
+        scratch.forEach("SELECT " + column + " FROM LINVENTA ORDER BY Lin_pedido", {},
+                        [&](const SqlRow& row) { lines.append(row.text(0)); });
+        return lines;
+    }
+};
+
+TEST_P(HalfCentTest, EachHalfCentRoundsUpOnEveryScreenAndNoLineIsRoundedInTheUpload)
+{
+    const QString first = u"Medio céntimo 1"_s;
+    const QString second = u"Medio céntimo 2"_s;
+    searchCatalogue(u"medio"_s);
+    for (const auto& [description, quantity, amount] :
+         {std::tuple(first, u"5"_s, u"29.03 €"_s), std::tuple(second, u"1"_s, u"31.73 €"_s)}) {
+        SCOPED_TRACE(description.toStdString());
+        scrollUntil(description);
+        tapNear(kBag, description);
+        expectOverlay(routes::popVenta);
+        tap(quantity);
+        expectText(amount);
+        tap(kBag);
+        expectScreen(routes::catalogo);
+    }
+
+    myapp().settings.TipoCatalogo = CatalogueLayout::Replenishment;
+    searchCatalogue(u"medio"_s);
+    EXPECT_THAT(shown(), IsSupersetOf({u"29.03 €"_s, u"5.81 € / UD"_s, u"6.45 €"_s, u"31.73 €"_s,
+                                       u"31.73 € / UD"_s, u"35.25 €"_s}));
+
+    tap(u"Cesta"_s);
+    expectScreen(routes::finpedido);
+    screenshot(u"half-cent-cart-"_s + edition());
+    const OrderFigures cart = orderFigures();
+    EXPECT_EQ(cart.rows,
+              QStringList({u"1 x 31.73 € / Ud = 31.73 €"_s, u"5 x 5.81 € / Ud = 29.03 €"_s}));
+    // The header sums the amounts as they are and rounds once.
+    EXPECT_EQ(myapp().dbCabecera.base, u"60.75"_s);
+    const QString order = myapp().num_Pedido;
+    sendFromCart();
+    EXPECT_EQ(uploadedLines("Importe"), QStringList({u"29.025"_s, u"31.725"_s}));
+    EXPECT_EQ(fixedNumber(uploaded("total"), 2), cart.summary[2]);
+
+    openFromMenu(u"Mis documentos"_s);
+    const auto sent = std::ranges::find(myapp().dbHistorico, order, &documentHistoric::num_pedido);
+    ASSERT_NE(sent, myapp().dbHistorico.end());
+    openDocument(*sent);
+    EXPECT_EQ(orderFigures().rows, cart.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, HalfCentTest, testing::Values("valdoria", "marisol"));
 
 /// A catalogue whose back office writes some codes in Latin-1 and some as blobs, each code with
 /// prices of its own, next to rows of other codes of the same bytes; one description is a blob.
@@ -313,8 +481,9 @@ TEST_P(UnusualCodesTest, EachArticleIsStoredShownAndChargedAtItsOwnPrice)
     for (const auto& [description, price] : articles) {
         SCOPED_TRACE(description.toStdString());
         scrollUntil(description);
-        // "5.00 €" in a list, "5.00 € / Unidad" in a grid.
-        const QRegularExpression shown(u"^%1 €"_s.arg(fixedNumber(price, 2)));
+        // "5.00 €" in a list, "5 € / Unidad" in a grid.
+        const QRegularExpression shown(
+            u"^(%1 €|%2 € / )"_s.arg(fixedNumber(price, 2), plainNumber(price)));
         waitUntil([&] { return !texts().filter(shown).isEmpty(); }, shown.pattern());
         tapNear(kBag, description);
         expectOverlay(routes::popVenta);

@@ -36,7 +36,7 @@ const QString kReceiptKept = u"Su pago está realizado, pero no ha podido ser en
 /// The second sample edition, with eight of the oil in the cart: 88.00 with VAT.
 class PaymentTest : public AppTest {
 protected:
-    PaymentTest() : AppTest(u"marisol"_s) {}
+    explicit PaymentTest(const QString& edition = u"marisol"_s) : AppTest(edition) {}
 
     void SetUp() override
     {
@@ -188,6 +188,63 @@ TEST_F(PaymentTest, AnOrderIsRefusedRetriedAndPaidByCard)
         EXPECT_FALSE(readFile(path)->contains("pagoTPV.php")) << qPrintable(path);
     }
 }
+
+/// Either edition, each with the payment-method screen before it sends.
+class NextOrderTest : public PaymentTest, public testing::WithParamInterface<const char*> {
+protected:
+    NextOrderTest() : PaymentTest(QString::fromLatin1(GetParam())) {}
+
+    void SetUp() override
+    {
+        PaymentTest::SetUp();
+        myapp().settings.FormPreGuardar = routes::pagoPedido.name();
+    }
+
+    /// From the catalogue's cart button, through the delivery where the edition asks for it.
+    void checkOut()
+    {
+        tap("Cesta");
+        expectScreen(routes::finpedido);
+        if (sees("CONTINUAR")) {
+            tap("CONTINUAR");
+            expectOverlay(routes::entrega);
+        }
+        tap("REALIZAR PEDIDO");
+        expectScreen(routes::pagoPedido);
+    }
+};
+
+TEST_P(NextOrderTest, TheOrderAfterOnePaidByCardStartsWithNoMethodChosen)
+{
+    const QString company = myapp().settings.nomEmpresa;
+    checkOut();
+    tap("TARJETA");
+    tap("CONTINUAR");
+    pressOnGateway(sample::kPayButtonLevel);
+    answer(company, kSent);
+    answer("Pago", "Pago realizado", "Continuar");
+    expectScreen(routes::menu);
+
+    // Through the catalogue, which keeps the screens behind it.
+    searchCatalogue("aceite");
+    tapNear("Añadir al carrito", sample::kOil.description);
+    expectOverlay(routes::popVenta);
+    tap("8");
+    tap("Añadir al carrito");
+    expectScreen(routes::catalogo);
+    checkOut();
+    expectText("Importe del pedido " + myapp().dbCabecera.Importe_total + " euros");
+    screenshot("payment-method-next-order");
+    tap("CONTINUAR");
+    answer(company, "Seleccione una forma de pago.");
+    EXPECT_THAT(backOffice.uploads("docs"), SizeIs(1));
+    tap("CONTRAREEMBOLSO");
+    tap("CONTINUAR");
+    answer(company, kSent);
+    EXPECT_THAT(charges(), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, NextOrderTest, testing::Values("valdoria", "marisol"));
 
 TEST_F(PaymentTest, APaidOrderWhoseUploadFailedIsSentAfterARestartWithoutASecondCharge)
 {

@@ -73,7 +73,7 @@ protected:
 TEST_F(ShownPricesTest, EveryPriceShownBeforeAnAddIsWhatTheCartChargesAndTheBackOfficeGets)
 {
     openCatalogueAt(sample::kShirt);
-    expectPriceLine(u"13.50 € / Unidad"_s);
+    expectPriceLine(u"13.5 € / Unidad"_s);
     tapNear(kBag, sample::kShirt.description);
     expectOverlay(routes::popVenta);
     expectText(u"13.50 €"_s);
@@ -130,7 +130,7 @@ TEST_F(UnitChangeTest, TheBackOfficeGetsThePriceOfABaseUnitInTheLinesLastUnit)
     myapp().ui.gotoScreen(routes::catalogo, {},
                           CatalogueParameters{CatalogueFilter::filtroarticulo, sample::kMilk.code});
     expectScreen(routes::catalogo);
-    waitUntil([&] { return !texts().filter(QRegularExpression(u"^10.80 € / Caja"_s)).isEmpty(); });
+    waitUntil([&] { return !texts().filter(QRegularExpression(u"^10.8 € / Caja"_s)).isEmpty(); });
 
     tapNear(kBag, sample::kMilk.description);
     expectOverlay(routes::popVenta);

@@ -65,19 +65,19 @@ TEST_F(CartScreenTest, SteppersChangeTheLineItsGiftAndTheTotals)
     add(sample::kRice, 5);
     add(sample::kCoffee, 5);
     openCart();
-    EXPECT_THAT(texts(), IsSupersetOf({u"Referencia CAF001"_s, u"(10%)"_s, u"18.00 € / Ud"_s,
+    EXPECT_THAT(texts(), IsSupersetOf({u"Referencia CAF001"_s, u"( 10 % )"_s, u"18.00 € / Ud"_s,
                                        u"90.00 €"_s, u"REALIZAR PEDIDO"_s,
-                                       u"10% de descuento en compras superiores a 100.00 €"_s}));
+                                       u"10% de descuento en compras superiores a 100 euros"_s}));
 
     tapNear(u"Más"_s, sample::kRice.description);
-    expectText(u"(100%)"_s);
+    expectText(u"( 100 % )"_s);
     EXPECT_THAT(figures(),
                 ElementsAre(u"102.00"_s, u"10.20"_s, u"91.80"_s, u"9.18"_s, u"100.98 €"_s));
     expectText(u"SIGUIENTE"_s);
     screenshot(u"cart"_s);
 
     tapNear(u"Menos"_s, u"12.00 €"_s);
-    expectGone(u"(100%)"_s);
+    expectGone(u"( 100 % )"_s);
     rotate();
     expectText(u"REALIZAR PEDIDO"_s);
 }
@@ -165,7 +165,7 @@ TEST_F(CartScreenTest, AnOrderTakesOneVoucher)
     enterVoucher(u"nada"_s, u"Vale de descuento no encontrado"_s);
     enterVoucher(sample::kVoucher.toLower(), u"Se ha aplicado un descuento del 10% a su pedido"_s);
     enterVoucher(sample::kVoucher, u"Ya se ha aplicado un descuento"_s);
-    EXPECT_THAT(texts(), IsSupersetOf({u"(10%)"_s, u"45.00 €"_s, u"49.50 €"_s}));
+    EXPECT_THAT(texts(), IsSupersetOf({u"( 10 % )"_s, u"45.00 €"_s, u"49.50 €"_s}));
 }
 
 TEST_F(CartScreenTest, NothingCanBeChangedBetweenTheConfirmationAndTheSend)
@@ -277,10 +277,7 @@ TEST_F(CartScreenTest, ACustomerWhoseRowASyncDeletedSeesNoPriceAndCannotSend)
     waitUntil([&] { return !myapp().downloads.queueRunning; });
     openCart();
 
-    // The order discount's banner states a rule of the wholesaler, no price of the customer's.
-    QStringList seen = texts();
-    seen.removeIf([](const QString& text) { return text.contains(u"de descuento en compras"_s); });
-    const QString shown = seen.join(u'|');
+    const QString shown = texts().join(u'|');
     EXPECT_FALSE(shown.contains(u"€"_s)) << shown.toStdString();
     EXPECT_THAT(figures(), Each(QString()));
     tap(u"REALIZAR PEDIDO"_s);

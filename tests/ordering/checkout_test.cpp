@@ -94,7 +94,7 @@ TEST_F(CheckoutTest, TheChecksComeInOrderAndEachStopsTheSequence)
     expectNothingMore();
 
     checkout.start();
-    expectAlert(u"Importe mínimo no alcanzado (50.00 €)"_s);
+    expectAlert(u"Importe mínimo no alcanzado (50.00€)"_s);
 
     add(u"A"_s, 1);
     checkout.start();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <tuple>
 
 namespace vendora {
 namespace {
@@ -32,6 +33,24 @@ TEST(NumbersTest, PlainNumbersHaveNoNoiseAndNoExponent)
     EXPECT_EQ(plainNumber(-0.0), "0");
     EXPECT_EQ(plainNumber(1e-7), "0.0000001");
     EXPECT_EQ(plainNumber(20260305090702.0), "20260305090702");
+}
+
+TEST(NumbersTest, RoundedNumbersTakeAHalfAwayFromZeroOnTheDecimalValue)
+{
+    const double discounted = 5 * 6.45 - 5 * 6.45 * 10 / 100;
+    ASSERT_EQ(fixedNumber(discounted, 2), "29.02") << "held a little below 29.025";
+    const std::tuple<double, int, const char*> cases[] = {
+        {discounted, 2, "29.03"}, {35.25 - 35.25 * 10 / 100, 2, "31.73"},
+        {1.005, 2, "1.01"},       {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"},     {-0.004, 2, "0.00"},
+        {0.845, 2, "0.85"},       {29.0249, 2, "29.02"},
+        {9.995, 2, "10.00"},      {99.5, 0, "100"},
+        {12, 2, "12.00"},         {0.1 + 0.2, 2, "0.30"},
+        {1e-7, 2, "0.00"},        {123456.785, 2, "123456.79"},
+    };
+    for (const auto& [value, decimals, rounded] : cases) {
+        EXPECT_EQ(roundedNumber(value, decimals), rounded) << value;
+    }
 }
 
 TEST(NumbersTest, OnlyAWholeFiniteNumberIsParsed)

@@ -1,4 +1,5 @@
 #include "core/helpers/format_number.h"
+#include "platform/numbers.h"
 #include "pricing/cart_figures.h"
 #include "pricing/pricing_test.h"
 
@@ -24,8 +25,8 @@ TEST_F(CartTest, EveryDiscountAndTaxComesOutToTheCent)
     EXPECT_THAT((QStringList{header().base, header().total_descPP, header().total_descCIAL,
                              header().Importe_Impost1, header().Importe_Impost2}),
                 testing::ElementsAre("25.65", "0.51", "0.75", "5.12", "1.27"));
-    // The line shows 25.65, and so does the subtotal that it adds up to.
-    EXPECT_EQ(totalsPanel(myapp()), (TotalsPanel{"25.65", "1.27", "24.38", "6.39", "30.77"}));
+    // The header's figures, as the upload carries them: 24.38 with 0.51 and 0.75 added back.
+    EXPECT_EQ(totalsPanel(myapp()), (TotalsPanel{"25.64", "1.26", "24.38", "6.39", "30.77"}));
 
     EXPECT_DOUBLE_EQ(shownUnitPrice(myapp(), line), 8.55);
     EXPECT_DOUBLE_EQ(shownAmount(myapp(), line), 25.65);
@@ -34,10 +35,10 @@ TEST_F(CartTest, EveryDiscountAndTaxComesOutToTheCent)
     EXPECT_DOUBLE_EQ(shownAmount(myapp(), line), 25.137);
 }
 
-TEST_F(CartTest, TheSummaryAddsUpToTheAmountsItsRowsShow)
+TEST_F(CartTest, TheSummaryIsTheHeadersFiguresThatTheUploadCarries)
 {
     // Prompt-payment and commercial discounts, each rounded on their own, and their base, can each
-    // round the same way: the header's figures then lie a cent away from the rows.
+    // round the same way: the summary then lies a cent away from the rows, as the header does.
     struct Case {
         std::vector<std::pair<double, double>> lines; ///< price of A, B and so on; quantity
         double promptPayment = 0;
@@ -55,32 +56,50 @@ TEST_F(CartTest, TheSummaryAddsUpToTheAmountsItsRowsShow)
             "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) "
             "VALUES ('T1', 'C', '', 1);");
     const QStringList articles{u"A"_s, u"B"_s, u"C"_s};
+    const auto cents = [](const QString& figure) { return std::llround(figure.toDouble() * 100); };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.lines));
         EXPECT_EQ(emptyCart(myapp()), CartResult::Done);
         myapp().tpcdtoPP = c.promptPayment;
         myapp().dbCliente.dto_Cial = c.commercial;
         myapp().dbCabecera.TPC_descCIAL.reset();
-        qint64 shown = 0;
         for (size_t at = 0; at < c.lines.size(); ++at) {
             setPrice(articles[static_cast<qsizetype>(at)], c.lines[at].first);
             add(articles[static_cast<qsizetype>(at)], c.lines[at].second);
         }
-        for (const liniaCarrito& line : lines()) {
-            shown += std::llround(
-                FormatNumber(myapp(), NumberKind::Total, shownAmount(myapp(), line)).toDouble() *
-                100);
-        }
         const TotalsPanel panel = totalsPanel(myapp());
-        const auto cents = [](const QString& figure) {
-            return std::llround(figure.toDouble() * 100);
-        };
-        EXPECT_EQ(cents(panel.subtotal), shown);
-        EXPECT_EQ(cents(panel.subtotal) - cents(panel.discounts), cents(panel.base));
-        // What was sent stays as it was.
+        const qint64 discounts = cents(header().total_descPP) + cents(header().total_descCIAL);
+        EXPECT_EQ(cents(panel.discounts), discounts);
+        EXPECT_EQ(cents(panel.subtotal), cents(header().total) + discounts);
         EXPECT_EQ(panel.base, header().total);
+        EXPECT_EQ(panel.taxes, header().total_iva);
         EXPECT_EQ(panel.total, header().Importe_total);
     }
+}
+
+TEST_F(CartTest, AHalfCentRoundsAwayFromZeroInEveryFigureAndNoAmountIsRounded)
+{
+    // 5 x 6.45 less 10 % is 29.025 and 35.25 less 10 % is 31.725, though the doubles of the first
+    // lie below and those of the second above.
+    addDiscounts("('C1','A',10,0), ('C1','B',10,0)");
+    setPrice(u"A"_s, 6.45);
+    setPrice(u"B"_s, 35.25);
+    const qint64 first = add(u"A"_s, 5);
+    ASSERT_EQ(fixedNumber(lines()[0].Importe, 2), "29.02") << "as the binary value lies";
+    EXPECT_EQ(FormatNumber(myapp(), NumberKind::Total, lines()[0].Importe), "29.03");
+    EXPECT_EQ(header().base, "29.03");
+    EXPECT_EQ(header().total, "29.03");
+
+    add(u"B"_s, 1);
+    EXPECT_EQ(FormatNumber(myapp(), NumberKind::Total, lines()[1].Importe), "31.73");
+    EXPECT_EQ(header().base, "60.75");
+    // Each line keeps its amount as the arithmetic gave it.
+    EXPECT_EQ(plainNumber(lines()[0].Importe), "29.025");
+    EXPECT_EQ(plainNumber(lines()[1].Importe), "31.725");
+
+    removeLine(myapp(), first);
+    EXPECT_EQ(header().base, "31.73");
+    EXPECT_EQ(totalsPanel(myapp()).subtotal, "31.73");
 }
 
 TEST_F(CartTest, TaxIsRoundedOncePerRate)

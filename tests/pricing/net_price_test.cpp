@@ -177,14 +177,14 @@ TEST_F(NetPriceTest, TheNoteIsWhatTheCartChargesForOneBaseUnit)
 {
     sellInBoxes();
     addDiscounts("('C1','A',10,1), ('C1','A',20,5)");
-    EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.00 €"_s);
+    EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.00€"_s);
     addGeneralDiscount();
-    EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.00 €"_s);
+    EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.00€"_s);
 
     app.sql("UPDATE tarixprodu SET preufixe = 1");
     myapp().settings.preuNetPP = true;
     myapp().tpcdtoPP = 2;
-    EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.80 €"_s);
+    EXPECT_EQ(CalculaEquivalencia(myapp(), u"A"_s), u"12 Unidad/CAJ, Unidad a: 9.80€"_s);
     EXPECT_TRUE(lines().empty());
 }
 

@@ -94,7 +94,7 @@ TEST_F(ChooserTest, PriceTiersOfEveryTariffGoByUnitAndQuantity)
         "('A', 'X', 0.5, NULL, 'CAJ', NULL)");
     const ChooserParameters tiers{.tipo = ChooserMode::infopreus, .filtro1 = u"X"_s};
     EXPECT_THAT(labels(tiers),
-                ElementsAre(u"0.50 €  a partir de 0 CAJ    "_s, u"4.00 €  a partir de 1 UD    "_s,
+                ElementsAre(u"0.5 €  a partir de 0 CAJ    "_s, u"4 €  a partir de 1 UD    "_s,
                             u"4.25 €  a partir de 10 UD    hasta el 31-12-2026"_s));
     open(tiers);
     screenshot(u"chooser-tiers"_s);

@@ -79,8 +79,8 @@ void addListFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     row.price = euros(prices.price);
     row.quantity = plainNumber(quantity);
     if (const double discount = roundedDiscount(myapp, prices.discount); discount > 0) {
-        row.discount = discountText(discount);
-        row.gross = euros(prices.gross);
+        row.discount = bracketedDiscount(discount);
+        row.gross = plainEuros(prices.gross);
     }
 }
 
@@ -89,9 +89,12 @@ void addGridFigures(MyApp& myapp, ArticleRow& row, const articleCataleg& article
     const RowPrices prices =
         rowPrices(myapp, lineOfAnAdd(myapp, article, startingQuantity(myapp, article)));
     row.detail = CalculaEquivalencia(myapp, row.code);
-    row.price = eurosPer(prices.price, article.traits->descripcion);
+    // In cents, as the cart shows it, though written as a plain number.
+    const double cents =
+        parseNumber(FormatNumber(myapp, NumberKind::Total, prices.price)).value_or(0);
+    row.price = plainEurosPerUnit(cents, article.traits->descripcion);
     if (prices.discount > 0) {
-        row.discount = discountText(prices.discount);
+        row.discount = bracketedDiscount(prices.discount);
     }
 }
 
@@ -109,12 +112,12 @@ void addReplenishmentFigures(MyApp& myapp, ArticleRow& row, const articleCataleg
         myapp, line ? std::optional(*line)
                     : previewLine(myapp, row.code, quantityStep(article.cant_defecto), unit));
     row.amount = euros(line ? shownAmount(myapp, *line) : 0);
-    row.price = eurosPer(prices.price, unitText);
+    row.price = eurosPerUnit(prices.price, unitText);
 
     const double discount = line ? prices.discount : roundedDiscount(myapp, prices.discount);
     if (discount > 0) {
-        row.discount = discountText(discount);
-        row.gross = euros(prices.gross);
+        row.discount = spacedDiscount(discount);
+        row.gross = plainEuros(prices.gross);
     }
 }
 

@@ -75,15 +75,15 @@ void addPrices(MyApp& myapp, ProductSheet& sheet, const QString& article,
     }
     const auto line = lineOfAnAdd(myapp, article, stored, idlinea);
     if (line && line->Tpc_DtoCliProd > 0) {
-        sheet.discount = discountText(line->Tpc_DtoCliProd);
-        sheet.gross = euros(parseNumber(line->Precio_unitario).value_or(0));
+        sheet.discount = namedDiscount(line->Tpc_DtoCliProd);
+        sheet.gross = plainEuros(parseNumber(line->Precio_unitario).value_or(0));
     }
     const QString unit = priceUnitDescription(myapp, article, stored);
     const double price = line ? shownUnitPrice(myapp, *line) : 0;
-    sheet.price = unit.isEmpty() ? euros(price) : eurosPer(price, unit);
+    sheet.price = eurosBeforeUnit(price, unit);
     if (unit == u"Kilo" && piecePrice(myapp, article) > 0) {
         const auto piece = previewLine(myapp, article, 1, kPieceUnit);
-        sheet.unitPrice = eurosPer(piece ? shownUnitPrice(myapp, *piece) : 0, u"Unidad"_s);
+        sheet.unitPrice = eurosBeforeUnit(piece ? shownUnitPrice(myapp, *piece) : 0, u"Unidad"_s);
     }
 }
 

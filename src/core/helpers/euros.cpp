@@ -7,7 +7,12 @@ namespace vendora {
 
 QString amountDigits(double amount)
 {
-    return fixedNumber(amount, 2);
+    return roundedNumber(amount, 2);
+}
+
+QString plainAmount(double amount)
+{
+    return plainNumber(amount);
 }
 
 QString euros(double amount)
@@ -15,9 +20,34 @@ QString euros(double amount)
     return amountDigits(amount) + u" €"_s;
 }
 
-QString eurosPer(double amount, const QString& unit)
+QString plainEuros(double amount)
+{
+    return plainAmount(amount) + u" €"_s;
+}
+
+QString tightEuros(double amount)
+{
+    return amountDigits(amount) + u"€"_s;
+}
+
+QString plainEurosInWords(double amount)
+{
+    return plainAmount(amount) + u" euros"_s;
+}
+
+QString eurosPerUnit(double amount, const QString& unit)
 {
     return euros(amount) + u" / "_s + unit;
+}
+
+QString plainEurosPerUnit(double amount, const QString& unit)
+{
+    return plainEuros(amount) + u" / "_s + unit;
+}
+
+QString eurosBeforeUnit(double amount, const QString& unit)
+{
+    return unit.isEmpty() ? euros(amount) : euros(amount) + u' ' + unit;
 }
 
 QString wholePercent(double percentage)
@@ -30,9 +60,19 @@ QString plainPercent(double percentage)
     return plainNumber(percentage);
 }
 
-QString discountText(double percentage)
+QString bracketedDiscount(double percentage)
 {
     return u"(%1%)"_s.arg(wholePercent(percentage));
+}
+
+QString spacedDiscount(double percentage)
+{
+    return u"( %1 % )"_s.arg(wholePercent(percentage));
+}
+
+QString namedDiscount(double percentage)
+{
+    return u"(Dto %1%)"_s.arg(wholePercent(percentage));
 }
 
 } // namespace vendora

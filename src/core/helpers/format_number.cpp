@@ -27,6 +27,10 @@ int decimalsOf(const Settings& settings, NumberKind kind)
 
 QString FormatNumber(const MyApp& myapp, NumberKind kind, double value)
 {
+    // A cent is rounded alike wherever it is shown, summed, stored or sent.
+    if (kind == NumberKind::Total) {
+        return roundedNumber(value, 2);
+    }
     return fixedNumber(value, decimalsOf(myapp.settings, kind));
 }
 

@@ -39,7 +39,7 @@ QString detailOf(const documentHistoric& document)
         return u"Entrega %1 %2"_s.arg(RetornaData(document.entrega), document.entrega.mid(8, 6));
     }
     if (document.tipo == u"F") {
-        return dueDateText(document.fechavto);
+        return dueDateText(u"Vencimiento "_s, document.fechavto);
     }
     return {};
 }

@@ -21,8 +21,8 @@ RecordRow rowOf(const Receipt& receipt)
 {
     return {.date = RetornaData(receipt.fecha),
             .title = u"FACTURA  %1  %2"_s.arg(receipt.serie, receipt.num_factura),
-            .detail = dueDateText(receipt.fechavto),
-            .amount = euros(receipt.total)};
+            .detail = dueDateText(u"Vencimiento. "_s, receipt.fechavto),
+            .amount = plainEuros(receipt.total)};
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 
 namespace vendora {
 
-QString dueDateText(const QString& fechavto)
+QString dueDateText(const QString& words, const QString& fechavto)
 {
-    return fechavto.isEmpty() ? QString() : u"Vencimiento "_s + RetornaData(fechavto);
+    return fechavto.isEmpty() ? QString() : words + RetornaData(fechavto);
 }
 
 namespace {

@@ -19,8 +19,8 @@ struct RecordRow {
     bool operator==(const RecordRow&) const = default;
 };
 
-/// How a receipt or an invoice tells its due date `fechavto`; "" when it has none.
-QString dueDateText(const QString& fechavto);
+/// The words that tell a due date, and the date `fechavto`; "" when there is none.
+QString dueDateText(const QString& words, const QString& fechavto);
 
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT

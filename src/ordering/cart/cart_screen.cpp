@@ -84,7 +84,7 @@ QString CartScreen::banner() const
         return {};
     }
     return u"%1% de descuento en compras superiores a %2"_s.arg(
-        plainPercent(settings.DescuentoAplicado), euros(settings.ImporteParaDescuento));
+        plainPercent(settings.DescuentoAplicado), plainEurosInWords(settings.ImporteParaDescuento));
 }
 
 QString CartScreen::notice() const

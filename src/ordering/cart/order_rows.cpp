@@ -33,7 +33,7 @@ OrderRow rowOf(MyApp& myapp, const liniaCarrito& line, double amount)
             .description = line.Descripcion,
             .reference = referenceOf(line),
             .unit = unit,
-            .unitPrice = eurosPer(shownUnitPrice(myapp, line), hasUnit ? unit : u"Ud"_s),
+            .unitPrice = eurosPerUnit(shownUnitPrice(myapp, line), hasUnit ? unit : u"Ud"_s),
             .amount = euros(amount),
             .quantity = plainNumber(line.Cantidad)};
 }
@@ -46,7 +46,7 @@ std::vector<OrderRow> cartRows(MyApp& myapp)
     for (const liniaCarrito& line : myapp.dbLineas) {
         OrderRow& row = rows.emplace_back(rowOf(myapp, line, shownAmount(myapp, line)));
         if (line.Tpc_DtoCliProd > 0) {
-            row.discount = discountText(line.Tpc_DtoCliProd);
+            row.discount = spacedDiscount(line.Tpc_DtoCliProd);
         }
         row.gift = line.es_promocion;
         row.shortOfStock = isShort(myapp, line);
@@ -86,7 +86,8 @@ std::vector<OrderRow> documentRows(MyApp& myapp, const DocumentKey& document)
     std::vector<OrderRow> rows;
     forEachDocumentLine(myapp, document, [&](const SqlRow& stored) {
         const liniaCarrito line = documentLine(stored);
-        rows.push_back(rowOf(myapp, line, shownAmount(myapp, line)));
+        // A document shows the amount of its lines before the prompt-payment discount.
+        rows.push_back(rowOf(myapp, line, line.Importe));
     });
     return rows;
 }
@@ -94,25 +95,21 @@ std::vector<OrderRow> documentRows(MyApp& myapp, const DocumentKey& document)
 TotalsPanel documentTotals(MyApp& myapp, const DocumentKey& document)
 {
     const auto figure = [&](std::string_view column) {
-        return document.disp
-                   ? Dlookup(myapp, column, "capventa", "num_pedido = ? AND serie = ?",
-                             {document.num, document.serie})
-                         .toNumber()
-                   : Dlookup(myapp, column, "capdocs", "num_pedido = ? AND serie = ? AND tipo = ?",
-                             {document.num, document.serie, document.tipodoc})
-                         .toNumber();
+        const SqlValue value =
+            document.disp
+                ? Dlookup(myapp, column, "capventa", "num_pedido = ? AND serie = ?",
+                          {document.num, document.serie})
+                : Dlookup(myapp, column, "capdocs", "num_pedido = ? AND serie = ? AND tipo = ?",
+                          {document.num, document.serie, document.tipodoc});
+        return FormatNumber(myapp, NumberKind::Total, value.toNumber());
     };
-    std::vector<double> shown;
-    forEachDocumentLine(myapp, document, [&](const SqlRow& stored) {
-        shown.push_back(shownAmount(myapp, documentLine(stored)));
-    });
-    // Only an order sent from here keeps its discounts in its header.
-    const double discounts = document.disp ? figure("total_descPP") + figure("total_descCIAL") : 0;
-    return summaryOf(myapp, shown,
-                     {.base = figure("total"),
-                      .discounts = discounts,
-                      .taxes = figure("total_iva"),
-                      .total = figure("Importe_total")});
+    // A document's base is its subtotal: it tells no discounts.
+    const QString base = figure("total");
+    return {.subtotal = base,
+            .discounts = FormatNumber(myapp, NumberKind::Total, 0),
+            .base = base,
+            .taxes = figure("total_iva"),
+            .total = figure("Importe_total")};
 }
 
 } // namespace vendora

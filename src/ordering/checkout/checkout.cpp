@@ -99,7 +99,7 @@ bool Checkout::passesOrderChecks()
         return false;
     }
     if (!reachesMinimumAmount(myapp)) {
-        const QString minimum = euros(myapp.settings.bloquearVentaImporteMinimo);
+        const QString minimum = tightEuros(myapp.settings.bloquearVentaImporteMinimo);
         myapp.ui.alert(
             {.title = kTitle, .message = u"Importe mínimo no alcanzado (%1)"_s.arg(minimum)});
         return false;

@@ -17,6 +17,22 @@ const QString kRestriction =
 
 void PaymentMethodScreen::onCreate()
 {
+    beginOrder();
+}
+
+void PaymentMethodScreen::onWillShow()
+{
+    // The screen outlives an order that it has sent: the next one starts with no choice.
+    if (myapp.num_Pedido != m_order) {
+        beginOrder();
+    }
+    emit changed();
+}
+
+void PaymentMethodScreen::beginOrder()
+{
+    m_order = myapp.num_Pedido;
+    m_method = Method::None;
     const QString& code = myapp.dbCliente.codi_formapago;
     m_receiptOffered = code.startsWith(u'R') || code.startsWith(u'T');
     m_restricted = !m_receiptOffered && !ControlPagos(myapp);
@@ -27,7 +43,7 @@ void PaymentMethodScreen::onCreate()
 
 QString PaymentMethodScreen::amount() const
 {
-    return u"Importe del pedido %1 €"_s.arg(totalsPanel(myapp).total);
+    return u"Importe del pedido %1 euros"_s.arg(totalsPanel(myapp).total);
 }
 
 QString PaymentMethodScreen::shipTo() const

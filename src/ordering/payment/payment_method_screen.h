@@ -39,9 +39,13 @@ signals:
 
 protected:
     void onCreate() override;
-    void onWillShow() override { emit changed(); }
+    void onWillShow() override;
 
 private:
+    /// What a new order starts with: no method chosen, and the checks of the customer's receipts.
+    void beginOrder();
+
+    QString m_order; ///< `num_Pedido` of the order that the choice is for
     Method m_method = Method::None;
     bool m_receiptOffered = false;
     bool m_restricted = false;

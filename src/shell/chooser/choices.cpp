@@ -49,7 +49,7 @@ Choices priceTiers(MyApp& myapp, const QString& article)
         {article}, [&](const SqlRow& row) {
             const QString lastDay = RetornaData(row.value(3).toText());
             return Choice{.label = u"%1  a partir de %2 %3    %4"_s.arg(
-                              euros(row.number(0)),
+                              plainEuros(row.number(0)),
                               FormatNumber(myapp, NumberKind::Whole, row.number(1)), row.text(2),
                               lastDay.isEmpty() ? QString() : u"hasta el "_s + lastDay)};
         });

@@ -53,7 +53,7 @@ void AppTest::searchCatalogue(const QString& words)
     expectScreen(routes::catalogo);
 }
 
-qsizetype AppTest::expectMoneyByTheRule()
+qsizetype AppTest::expectMoneyInItsForms()
 {
     settle();
     ScreenManager& screens = stage().screens();
@@ -63,7 +63,7 @@ qsizetype AppTest::expectMoneyByTheRule()
             handed.append(handedTexts(*screen));
         }
     }
-    EXPECT_THAT(figuresAgainstTheRule(handed), testing::IsEmpty())
+    EXPECT_THAT(figuresInNoForm(handed), testing::IsEmpty())
         << "on " << screens.currentScreen().toStdString() << ' '
         << screens.currentOverlay().toStdString();
     return moneyFigures(handed).size();

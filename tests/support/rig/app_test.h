@@ -41,7 +41,7 @@ protected:
 
     /// Checks every figure of money and every percentage that the screen in front, its overlay and
     /// an open alert hand their views against the app's forms of them, and gives how many it saw.
-    qsizetype expectMoneyByTheRule();
+    qsizetype expectMoneyInItsForms();
 
     /// Runs statements that set up a case on the running app's database.
     void sql(std::string_view statements);

@@ -63,9 +63,7 @@ bool matches(const QString& pattern, const QString& text)
     return QRegularExpression(u"^(?:"_qs + pattern + u")$"_qs).match(text).hasMatch();
 }
 
-/// Whether the figure is written as `core/helpers/euros.h` writes it: an amount with two decimals,
-/// a blank and the euro sign; a percentage in its shortest form with its sign at once, and a
-/// discount beside a price within parentheses of its own.
+/// Whether one of the forms of `core/helpers/euros.h` writes the figure where it stands.
 bool byTheRule(const QRegularExpressionMatch& figure)
 {
     const QString before = figure.captured(1);
@@ -74,16 +72,23 @@ bool byTheRule(const QRegularExpressionMatch& figure)
     const QString sign = figure.captured(4);
     const QString after = figure.captured(5);
     if (sign == u"€") {
-        return blanks == u" " && matches(kTwoDecimals, number);
+        if (blanks == u" ") {
+            // "4.50 €", and the shortest "4.5 €" of a struck-through price, a grid and a receipt.
+            return matches(kTwoDecimals, number) || matches(kShortest, number);
+        }
+        // The unit note's "a: 0.85€" and the minimum order's "(50.00€)".
+        return blanks.isEmpty() && matches(kTwoDecimals, number) &&
+               (before.endsWith(u" a: ") || (before.endsWith(u'(') && after == u")"));
     }
     if (sign == u"euros") {
-        return false;
+        // "Importe del pedido 107.59 euros", "… superiores a 100 euros".
+        return blanks == u" " && (matches(kTwoDecimals, number) || matches(kShortest, number));
     }
-    if (!blanks.isEmpty() || !matches(kShortest, number)) {
-        return false;
+    // "(5%)", "(Dto 5%)", "10% de descuento", "del 12.5%", and a line's "( 5 % )".
+    if (blanks.isEmpty()) {
+        return matches(kShortest, number);
     }
-    // "(5%)", and in a sentence "10% de descuento" or "del 12.5% a su pedido".
-    return !before.contains(u'(') || (before.endsWith(u'(') && after == u")");
+    return blanks == u" " && before.endsWith(u"( ") && after == u" " && matches(u"\\d+"_qs, number);
 }
 
 } // namespace
@@ -107,7 +112,7 @@ QStringList moneyFigures(const QStringList& texts)
     return figures;
 }
 
-QStringList figuresAgainstTheRule(const QStringList& texts)
+QStringList figuresInNoForm(const QStringList& texts)
 {
     QStringList wrong;
     for (const QString& text : texts) {

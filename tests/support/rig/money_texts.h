@@ -13,9 +13,9 @@ QStringList handedTexts(const QObject& screen);
 /// percentage with its sign.
 QStringList moneyFigures(const QStringList& texts);
 
-/// Of those, the ones that the one way of writing figures does not write: a comma for decimals,
-/// decimals other than two in an amount, a sign apart or missing, "euros" for the sign, a discount
-/// spaced or worded otherwise.
-QStringList figuresAgainstTheRule(const QStringList& texts);
+/// Of those, the ones that none of the app's forms of an amount, a price or a discount writes: a
+/// comma for decimals, a sign apart or missing, decimals other than two save for the shortest
+/// form, a discount spaced otherwise.
+QStringList figuresInNoForm(const QStringList& texts);
 
 } // namespace vendora
