@@ -1,4 +1,5 @@
 #include "platform/device/folders.h"
+#include "platform/device/home_lock.h"
 #include "platform/files/durable.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
@@ -61,6 +62,25 @@ TEST(FoldersTest, TheFoldersArePrivateAndAnUnusableHomeIsRefused)
 
     writeFile(root.filePath(u"file"_s), {});
     EXPECT_FALSE(createFolders(root.filePath(u"file/home"_s)));
+}
+
+TEST(HomeLockTest, OneHolderAtATimeAndTheHomeIsFreeOnceItHasGone)
+{
+    for (const LockKind kind : {LockKind::System, LockKind::Portable}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QTemporaryDir root;
+        const QString home = root.filePath(u"new/home"_s);
+        {
+            const HomeLock first(home, kind);
+            EXPECT_EQ(first.state(), HomeLock::State::Held);
+            EXPECT_EQ(HomeLock(home, kind).state(), HomeLock::State::InUse);
+            EXPECT_EQ(HomeLock(home, kind).state(), HomeLock::State::InUse);
+        }
+        EXPECT_EQ(HomeLock(home, kind).state(), HomeLock::State::Held);
+
+        writeFile(root.filePath(u"file"_s), {});
+        EXPECT_EQ(HomeLock(root.filePath(u"file/home"_s), kind).state(), HomeLock::State::Failed);
+    }
 }
 
 } // namespace
