@@ -50,6 +50,23 @@ TEST(FilesTest, ADurableMoveReplacesTheDestinationOrLeavesIt)
     }
 }
 
+TEST(FilesTest, ADurableMoveBetweenFoldersLeavesTheFileInTheNewOneOnly)
+{
+    for (const Durability durability : {Durability::Synced, Durability::Portable}) {
+        SCOPED_TRACE(static_cast<int>(durability));
+        const QTemporaryDir folder;
+        QDir(folder.path()).mkpath(u"undelivered"_s);
+        QDir(folder.path()).mkpath(u"delivered"_s);
+        const QString from = folder.filePath(u"undelivered/a.json"_s);
+        const QString to = folder.filePath(u"delivered/a.json"_s);
+        ASSERT_TRUE(writeFileDurably(from, "paid", durability));
+        EXPECT_TRUE(moveOverDurably(from, to, durability));
+        EXPECT_EQ(readFile(to), "paid");
+        EXPECT_FALSE(QFile::exists(from));
+        EXPECT_FALSE(moveOverDurably(from, folder.filePath(u"missing/a.json"_s), durability));
+    }
+}
+
 TEST(FoldersTest, TheFoldersArePrivateAndAnUnusableHomeIsRefused)
 {
     const QTemporaryDir root;
