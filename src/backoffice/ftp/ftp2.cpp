@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/literals.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,8 +18,13 @@ constexpr qsizetype kChunkSize = qsizetype{256} * 1024;
 constexpr int kByteValues = 256;
 constexpr int kNeedsPassword = 331;
 
-/// Moves the file over the data connection, and gives its size.
-using DataPump = std::function<qint64(TcpSocket& data)>;
+/// Moves the file over the data connection, and gives its size. It also sees the reply that
+/// accepted the transfer command.
+using DataPump = std::function<qint64(TcpSocket& data, const tp2::Reply& accepted)>;
+
+constexpr int kFileStatus = 213;
+constexpr int kUnavailable = 550;
+constexpr qint64 kMostListed = qint64{1} << 20;
 
 void logIn(tp2::Control& control, const FtpServer& server)
 {
@@ -30,12 +36,12 @@ void logIn(tp2::Control& control, const FtpServer& server)
         control.command(u"OPTS"_s, u"UTF8 ON"_s);
         control.check({"2xx"});
     }
+    control.command(u"type"_s, u"I"_s);
+    control.check({"200"});
 }
 
 void connectData(tp2::Control& control, TcpSocket& data)
 {
-    control.command(u"type"_s, u"I"_s);
-    control.check({"200"});
     control.command(u"pasv"_s);
     const QString reply = control.check({"2xx"}).text;
     const auto endpoint = passiveEndpoint(reply, control.peerAddress());
@@ -45,6 +51,26 @@ void connectData(tp2::Control& control, TcpSocket& data)
     if (!data.connect(endpoint->host, endpoint->port)) {
         throw Failure{data.error()};
     }
+}
+
+/// Opens the data connection, has the server take the `command` and moves the data.
+qint64 transfer(tp2::Control& control, const FtpServer& server, const QString& command,
+                const QString& remoteFile, const DataPump& pump)
+{
+    TcpSocket data(server.timeout);
+    connectData(control, data);
+    data.requireProgress(kLeastProgress);
+    control.command(command, remoteFile);
+    const tp2::Reply accepted = control.check({"1xx", "2xx"});
+    if (server.protection == FtpProtection::ControlAndData) {
+        control.protect(data);
+    }
+    const qint64 bytes = pump(data, accepted);
+    data.close();
+    if (accepted.isPreliminary()) {
+        control.check({"2xx"});
+    }
+    return bytes;
 }
 
 /// `dataLeft` turns true as the first byte is handed to the data connection.
@@ -83,20 +109,68 @@ qint64 receiveAll(TcpSocket& data, QIODevice& sink, qint64 limit)
     throw Failure{data.error()};
 }
 
-/// Gives the stored file its final name, which it takes whole or not at all (RFC 959 RNFR, RNTO).
-void rename(tp2::Control& control, const QString& from, const QString& to)
+std::optional<qint64> sizeIn(const QString& text, const QRegularExpression& pattern)
 {
-    control.command(u"RNFR"_s, from);
-    control.check({"350"});
-    control.command(u"RNTO"_s, to);
-    control.check({"2xx"});
+    bool isNumber = false;
+    const qint64 size = pattern.match(text).captured(1).toLongLong(&isNumber);
+    return isNumber ? std::optional(size) : std::nullopt;
 }
 
-TransferResult runSession(const FtpServer& server, const QString& command,
-                          const QString& remoteFile, const DataPump& pump,
-                          const QString& renameTo = {})
+/// The size that the server states for `remoteFile` (RFC 3659 SIZE), if it states one.
+std::optional<qint64> statedSize(tp2::Control& control, const QString& remoteFile)
 {
-    if (!std::ranges::all_of(QStringList{server.user, server.password, remoteFile, renameTo},
+    static const QRegularExpression number(uR"(^213 (\d{1,18})\s*$)"_s);
+    control.command(u"SIZE"_s, remoteFile);
+    return sizeIn(control.answer().text, number);
+}
+
+/// The size that a reply opening the data names, as in "150 Opening (1234 bytes)".
+std::optional<qint64> openingSize(const tp2::Reply& accepted)
+{
+    static const QRegularExpression bytes(uR"(\((\d{1,18}) bytes\))"_s);
+    return accepted.isPreliminary() ? sizeIn(accepted.text, bytes) : std::nullopt;
+}
+
+void expectSize(std::optional<qint64> stated, qint64 received)
+{
+    if (stated && received < *stated) {
+        throw Failure{
+            u"The transfer broke off: %1 of %2 bytes arrived"_s.arg(received).arg(*stated)};
+    }
+    if (stated && received > *stated) {
+        throw Failure{u"The server sent %1 bytes of a file of %2"_s.arg(received).arg(*stated)};
+    }
+}
+
+/// Whether a listing of `remoteFile` (NLST) names it, for a server that does not state sizes.
+bool isListed(tp2::Control& control, const FtpServer& server, const QString& remoteFile)
+{
+    QByteArray listing;
+    try {
+        transfer(control, server, u"nlst"_s, remoteFile, [&](TcpSocket& data, const tp2::Reply&) {
+            QBuffer buffer(&listing);
+            buffer.open(QIODevice::WriteOnly);
+            return receiveAll(data, buffer, kMostListed);
+        });
+    } catch (const Failure& failure) {
+        // No such file, to a listing that names one.
+        if (failure.code / 100 == 4 || failure.code / 100 == 5) {
+            return false;
+        }
+        throw;
+    }
+    const QString name = remoteFile.section(u'/', -1);
+    return std::ranges::any_of(QString::fromUtf8(listing).split(u'\n'), [&](const QString& line) {
+        return line.trimmed().section(u'/', -1) == name;
+    });
+}
+
+/// Runs one session, from the connection to the goodbye, around `dialogue`, which gives the bytes
+/// moved. Nothing is sent unless every `argument` fits on a command line.
+TransferResult runSession(const FtpServer& server, const QStringList& arguments,
+                          const std::function<qint64(tp2::Control&)>& dialogue)
+{
+    if (!std::ranges::all_of(QStringList{server.user, server.password} + arguments,
                              tp2::isSafeArgument)) {
         return {.error = u"a line break or a NUL in a name or a path"_s};
     }
@@ -104,24 +178,7 @@ TransferResult runSession(const FtpServer& server, const QString& command,
         tp2::Control control(server);
         control.connect();
         logIn(control, server);
-
-        TcpSocket data(server.timeout);
-        connectData(control, data);
-        data.requireProgress(kLeastProgress);
-        control.command(command, remoteFile);
-        const bool completionFollows = control.check({"1xx", "2xx"}).isPreliminary();
-        if (server.protection == FtpProtection::ControlAndData) {
-            control.protect(data);
-        }
-        const qint64 bytes = pump(data);
-        data.close();
-        if (completionFollows) {
-            control.check({"2xx"});
-        }
-        if (!renameTo.isEmpty()) {
-            rename(control, remoteFile, renameTo);
-        }
-
+        const qint64 bytes = dialogue(control);
         control.close();
         return {.ok = true, .bytes = bytes};
     } catch (const Failure& failure) {
@@ -129,26 +186,112 @@ TransferResult runSession(const FtpServer& server, const QString& command,
     }
 }
 
+/// After a refused rename: whether the final name is taken, and the stored file out of the way
+/// where the server allows it. Never throws.
+bool clearRefusedRename(tp2::Control& control, const QString& stored, const QString& target)
+{
+    try {
+        const bool targetExists = statedSize(control, target).has_value();
+        control.command(u"DELE"_s, stored);
+        control.answer();
+        return targetExists;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+enum class Stage { Store, Data, RenameFrom, RenameTo };
+
+PutResult::Refusal refusalAt(Stage stage)
+{
+    switch (stage) {
+    case Stage::Store:
+        return PutResult::Refusal::Store;
+    case Stage::RenameFrom:
+        return PutResult::Refusal::RenameFrom;
+    case Stage::RenameTo:
+        return PutResult::Refusal::RenameTo;
+    case Stage::Data:
+        break;
+    }
+    return PutResult::Refusal::None;
+}
+
 } // namespace
 
-TransferResult put(const FtpServer& server, const QString& command, const QString& remoteFile,
-                   QIODevice& source, const QString& renameTo)
+PutResult put(const FtpServer& server, const Upload& upload, QIODevice& source)
 {
+    PutResult result;
     bool dataLeft = false;
-    TransferResult result = runSession(
-        server, command, remoteFile,
-        [&](TcpSocket& data) { return sendAll(source, data, dataLeft); }, renameTo);
+    result.transfer =
+        runSession(server, {upload.remoteFile, upload.renameTo}, [&](tp2::Control& control) {
+            Stage stage = Stage::Store;
+            try {
+                const qint64 bytes = transfer(control, server, upload.command, upload.remoteFile,
+                                              [&](TcpSocket& data, const tp2::Reply&) {
+                                                  stage = Stage::Data;
+                                                  return sendAll(source, data, dataLeft);
+                                              });
+                if (!upload.renameTo.isEmpty()) {
+                    // The file takes its final name whole or not at all (RFC 959 RNFR, RNTO).
+                    stage = Stage::RenameFrom;
+                    control.command(u"RNFR"_s, upload.remoteFile);
+                    control.check({"350"});
+                    upload.beforeRename();
+                    stage = Stage::RenameTo;
+                    control.command(u"RNTO"_s, upload.renameTo);
+                    control.check({"2xx"});
+                }
+                return bytes;
+            } catch (const Failure& failure) {
+                if (failure.code / 100 == 5) {
+                    result.refusal = refusalAt(stage);
+                }
+                if (stage == Stage::RenameFrom || stage == Stage::RenameTo) {
+                    result.targetExists =
+                        result.refusal != PutResult::Refusal::None &&
+                        clearRefusedRename(control, upload.remoteFile, upload.renameTo);
+                }
+                throw;
+            }
+        });
     // Whatever the reply, a server that has been sent data may have kept it: one answers 451 on a
     // full disk and keeps what it had written, another stores the whole file and then refuses.
-    result.mayHaveArrived = !result && dataLeft;
+    result.transfer.mayHaveArrived = !result.transfer && dataLeft;
     return result;
 }
 
 TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink,
                    qint64 limit)
 {
-    return runSession(server, u"retr"_s, remoteFile,
-                      [&](TcpSocket& data) { return receiveAll(data, sink, limit); });
+    return runSession(server, {remoteFile}, [&](tp2::Control& control) {
+        std::optional<qint64> stated = statedSize(control, remoteFile);
+        if (stated > limit) {
+            throw Failure{u"The file is larger than %1 bytes"_s.arg(limit)};
+        }
+        const qint64 received = transfer(control, server, u"retr"_s, remoteFile,
+                                         [&](TcpSocket& data, const tp2::Reply& accepted) {
+                                             stated = stated ? stated : openingSize(accepted);
+                                             return receiveAll(data, sink, limit);
+                                         });
+        expectSize(stated, received);
+        return received;
+    });
+}
+
+std::optional<bool> holds(const FtpServer& server, const QString& remoteFile)
+{
+    std::optional<bool> found;
+    const TransferResult result = runSession(server, {remoteFile}, [&](tp2::Control& control) {
+        control.command(u"SIZE"_s, remoteFile);
+        const int code = control.answer().code;
+        // Any other reply is a server that does not state sizes.
+        found = code == kFileStatus    ? true
+                : code == kUnavailable ? false
+                                       : isListed(control, server, remoteFile);
+        return 0;
+    });
+    return result ? found : std::nullopt;
 }
 
 std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& controlHost)
