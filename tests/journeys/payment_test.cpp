@@ -376,6 +376,10 @@ TEST_F(UnconfirmedOrderTest, IsHeldAsSentAndTheNextSendRepeatsIt)
     ASSERT_FALSE(first.isEmpty());
     tap("Más");
     answer("Mi pedido", "Este pedido espera la confirmación de su envío y no se puede modificar.");
+    // The server had not renamed it after all.
+    const QDir docs(folder.filePath(myapp().settings.FtpFolder + "docs"));
+    const QString name = docs.entryList(QDir::Files).value(0);
+    ASSERT_TRUE(QFile::rename(docs.filePath(name), docs.filePath("." + name + ".part")));
     server.setQuirks({});
     tap("ENVIAR PEDIDO");
     answer(kCompany, kSent);

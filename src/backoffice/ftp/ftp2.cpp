@@ -279,7 +279,7 @@ TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice
     });
 }
 
-std::optional<bool> holds(const FtpServer& server, const QString& remoteFile)
+std::optional<bool> holds(const FtpServer& server, const QString& remoteFile, QString& error)
 {
     std::optional<bool> found;
     const TransferResult result = runSession(server, {remoteFile}, [&](tp2::Control& control) {
@@ -291,6 +291,7 @@ std::optional<bool> holds(const FtpServer& server, const QString& remoteFile)
                                        : isListed(control, server, remoteFile);
         return 0;
     });
+    error = result.error;
     return result ? found : std::nullopt;
 }
 

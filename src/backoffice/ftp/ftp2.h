@@ -43,9 +43,9 @@ PutResult put(const FtpServer& server, const Upload& upload, QIODevice& source);
 TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink,
                    qint64 limit = std::numeric_limits<qint64>::max());
 
-/// Whether the server holds `remoteFile`; nothing when the session fails or the server cannot
-/// tell.
-std::optional<bool> holds(const FtpServer& server, const QString& remoteFile);
+/// Whether the server holds `remoteFile`, by the size it states or, where it states none, by a
+/// listing. Nothing when the session fails, whose message `error` then takes.
+std::optional<bool> holds(const FtpServer& server, const QString& remoteFile, QString& error);
 
 /// What a data connection must move in each span of the time-out, in either direction.
 inline constexpr qint64 kLeastProgress = qint64{16} * 1024;

@@ -79,15 +79,18 @@ TransferResult store(const FtpServer& server, QIODevice& file, const QString& re
     return direct;
 }
 
-/// After a rename whose reply never came: whether the server has shown that it took place.
-std::optional<bool> renameTookPlace(const FtpServer& server, QIODevice& file,
-                                    const QString& remoteFile, ServerMemory& memory)
+/// Whether the file has arrived already, by a rename whose reply never came: the server has shown
+/// that its partial name is gone. Nothing while the server cannot be asked, whose message `error`
+/// then takes.
+std::optional<bool> arrivedByLostRename(const FtpServer& server, QIODevice& file,
+                                        const QString& remoteFile, ServerMemory& memory,
+                                        QString& error)
 {
     const std::optional<QByteArray> inDoubt = memory.renameInDoubt(remoteFile);
     if (!inDoubt || *inDoubt != digestOf(file)) {
         return false;
     }
-    const std::optional<bool> partialLeft = ftp2::holds(server, partialName(remoteFile));
+    const std::optional<bool> partialLeft = ftp2::holds(server, partialName(remoteFile), error);
     if (partialLeft) {
         memory.clearRenameInDoubt(remoteFile);
         return !*partialLeft;
@@ -108,12 +111,13 @@ TransferResult send(const FtpConnection& connection, const QString& command, QIO
             ftp2::put(server, {.command = command, .remoteFile = remoteFile}, file).transfer);
     }
     ServerMemory memory(connection.memoryFile, server);
-    const std::optional<bool> renamed = renameTookPlace(server, file, remoteFile, memory);
-    if (!renamed) {
-        return reported({.error = u"The server cannot tell whether the file took its name"_s,
-                         .mayHaveArrived = true});
+    QString error;
+    const std::optional<bool> arrived =
+        arrivedByLostRename(server, file, remoteFile, memory, error);
+    if (!arrived) {
+        return reported({.error = error, .mayHaveArrived = true});
     }
-    if (*renamed) {
+    if (*arrived) {
         return {.ok = true, .bytes = file.size()};
     }
     return reported(store(server, file, remoteFile, memory));
