@@ -389,6 +389,21 @@ TEST_F(UnconfirmedOrderTest, IsHeldAsSentAndTheNextSendRepeatsIt)
     EXPECT_EQ(server.commands().filter("docs/brelvanta_").size(), 2);
 }
 
+/// The reply to the rename was lost after the file had taken its name, and the back office has
+/// collected it since: the next send finds the partial name gone, and sends nothing.
+TEST_F(UnconfirmedOrderTest, ACopyThatTheBackOfficeHasCollectedIsNotSentAgain)
+{
+    const QDir docs(folder.filePath(myapp().settings.FtpFolder + "docs"));
+    ASSERT_TRUE(QFile::remove(docs.filePath(docs.entryList(QDir::Files).value(0))));
+    server.setQuirks({});
+    tap("ENVIAR PEDIDO");
+    answer(kCompany, kSent);
+    expectScreen(routes::menu);
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    EXPECT_THAT(docs.entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
+    EXPECT_EQ(server.commands().filter(QRegularExpression("^stor .*docs/")).size(), 1);
+}
+
 TEST_F(UnconfirmedOrderTest, OnlyTheTrashDiscardsItAfterAQuestion)
 {
     tap("Vaciar cesta");
