@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "core/settings/edition.h"
+#include "platform/device/home_lock.h"
 #include "platform/services/desktop_services.h"
 #include "platform/services/keychain_secret_store.h"
 #include "ui/capture/desktop_capture.h"
@@ -71,7 +72,15 @@ int main(int argc, char** argv)
     if (!device) {
         return refuse(u"--device: there is no device named %1"_s.arg(options.device));
     }
-    const auto folders = createFolders(options.home);
+    // Before anything in the home is touched, so that a second process leaves the first one's
+    // alone.
+    const HomeLock lock(options.home);
+    if (lock.state() == HomeLock::State::InUse) {
+        return refuse(
+            u"%1: another process of the app is using this home folder"_s.arg(options.home));
+    }
+    const auto folders =
+        lock.state() == HomeLock::State::Held ? createFolders(options.home) : std::nullopt;
     if (!folders) {
         return refuse(u"%1: the home folder cannot be written"_s.arg(options.home));
     }

@@ -49,6 +49,28 @@ TEST(ProcessTest, AReleaseBuildPrintsNoTraces)
 }
 #endif
 
+TEST(ProcessTest, ASecondProcessOnAHomeInUseIsRefusedAndTheFirstGoesOn)
+{
+    const QTemporaryDir home;
+    AppProcess first({"--home", home.path()});
+    ASSERT_TRUE(first.waitForOutput("canvisDB")) << first.output().toStdString();
+    // A start that went ahead would empty this folder before anything else.
+    const QString kept = home.filePath("temporary/Tmp/kept");
+    ASSERT_TRUE(writeFile(kept, "the first one's"));
+
+    AppProcess second({"--home", home.path()});
+    EXPECT_EQ(second.waitForExit(), 1);
+    EXPECT_THAT(second.output().toStdString(), HasSubstr("another process"));
+    EXPECT_EQ(second.output().count('\n'), 1);
+
+    EXPECT_EQ(readFile(kept), "the first one's");
+    first.terminate();
+    EXPECT_EQ(first.waitForExit(), 0);
+    // The home is free again once its process has ended.
+    AppProcess third({"--home", home.path()});
+    EXPECT_TRUE(third.waitForOutput("canvisDB")) << third.output().toStdString();
+}
+
 TEST(ProcessTest, RefusesToStartWithOneLineThatNamesTheCause)
 {
     const QTemporaryDir folder;

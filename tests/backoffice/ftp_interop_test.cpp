@@ -62,6 +62,37 @@ TEST_P(FtpInteropTest, FilesTravelUnchangedBothWays)
     EXPECT_LT(elapsed.elapsed(), ftp.server.timeout.count()) << "a wait sat out its time-out";
 }
 
+class FtpWithoutRenameTest : public testing::TestWithParam<FtpProgram> {};
+
+TEST_P(FtpWithoutRenameTest, FilesArriveUnderTheirFinalNamesThenAndAfterARestart)
+{
+    const StockFtpServer server(GetParam(), StockFtpServer::Renames::Refused);
+    const QTemporaryDir folder;
+    FtpConnection ftp{{.host = "localhost", .port = server.port(), .password = "guest"}};
+    ftp.memoryFile = folder.filePath("memory.json");
+    const QString sent = folder.filePath("sent");
+    const QString partial = server.localPath("files/.pedido.dll.part");
+
+    writeFile(sent, "the first order");
+    const TransferResult first = ftp.upload(sent, "files/pedido.dll");
+    ASSERT_TRUE(first) << first.error.toStdString();
+    EXPECT_EQ(readFile(server.localPath("files/pedido.dll")), "the first order");
+    // Where the server lets nothing be deleted either, it keeps the partial file out of sight.
+    QFile::remove(partial);
+
+    const FtpConnection restarted = ftp;
+    writeFile(sent, "the second order");
+    EXPECT_TRUE(restarted.upload(sent, "files/pedido.dll"));
+    EXPECT_EQ(readFile(server.localPath("files/pedido.dll")), "the second order");
+    EXPECT_FALSE(QFile::exists(partial));
+}
+
+INSTANTIATE_TEST_SUITE_P(StockServers, FtpWithoutRenameTest,
+                         testing::Values(FtpProgram::Vsftpd, FtpProgram::Pyftpdlib),
+                         [](const testing::TestParamInfo<FtpProgram>& info) {
+                             return info.param == FtpProgram::Vsftpd ? "Vsftpd" : "Pyftpdlib";
+                         });
+
 std::string nameOf(const testing::TestParamInfo<Pairing>& info)
 {
     const std::array programs{"Vsftpd", "Pyftpdlib"};

@@ -45,7 +45,7 @@ TEST_F(FtpSessionTest, SpeaksTheAgreedDialogueAndHandlesNoEvent)
     EXPECT_TRUE(upload());
 
     EXPECT_EQ(server.commands().join('|'),
-              "user u|pass p|OPTS UTF8 ON|type I|pasv|retr remote|quit|"
+              "user u|pass p|OPTS UTF8 ON|type I|SIZE remote|pasv|retr remote|quit|"
               "user u|type I|pasv|stor .uploaded.part|RNFR .uploaded.part|RNTO uploaded|quit");
     EXPECT_EQ(readFile(folder.filePath("uploaded")), kContent);
     EXPECT_FALSE(QFile::exists(folder.filePath(".uploaded.part")));
@@ -122,12 +122,16 @@ TEST_F(FtpSessionTest, AFailedUploadSaysWhetherTheServerMayHaveStoredIt)
         {{Completion, Silence}, true},
         {{RenameFrom, Reply, "550 Permission denied.\r\n"}, true},
         {{RenameFrom, Cut}, true},
-        {{RenameTo, Reply, "553 Rename failed.\r\n"}, true},
+        {{RenameTo, Reply, "450 Try later.\r\n"}, true},
         {{RenameTo, Cut}, true},
         {{RenameTo, Silence}, true},
     };
     for (const auto& [quirk, mayHaveArrived] : cases) {
         SCOPED_TRACE(testing::Message() << int(quirk.step) << ' ' << int(quirk.kind));
+        // A server that has renamed once is held to it.
+        ftp.memoryFile = folder.filePath(u"memory%1.json"_s.arg(server.sessions()));
+        server.setQuirks({});
+        ASSERT_TRUE(upload());
         QFile::remove(folder.filePath("uploaded"));
         server.setQuirks({quirk});
         const TransferResult result = upload();
@@ -137,6 +141,155 @@ TEST_F(FtpSessionTest, AFailedUploadSaysWhetherTheServerMayHaveStoredIt)
         const std::optional<QByteArray> stored = readFile(folder.filePath("uploaded"));
         EXPECT_EQ(stored.has_value(), quirk.step == RenameTo);
         EXPECT_TRUE(!stored || *stored == kContent);
+    }
+}
+
+TEST_F(FtpSessionTest, AServerThatWillNotRenameGetsTheFinalNameNowAndFromThenOn)
+{
+    struct Case {
+        FtpQuirk refusal;
+        bool renamedBefore; ///< the server had granted a rename earlier
+        bool finalNameTaken;
+    };
+    const std::vector<Case> cases{
+        {{Transfer, Reply, "553 Hidden names are not allowed.\r\n", {}, ".part"}, false, false},
+        {{RenameFrom, Reply, "550 Not enough privileges.\r\n"}, false, false},
+        {{RenameTo, Reply, "553 Rename failed.\r\n"}, false, false},
+        {{RenameTo, Reply, "550 File exists.\r\n"}, true, true},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.refusal.bytes.constData());
+        ftp.memoryFile = folder.filePath(u"memory%1.json"_s.arg(server.sessions()));
+        server.setQuirks({});
+        if (given.renamedBefore) {
+            ASSERT_TRUE(upload());
+        }
+        if (given.finalNameTaken) {
+            writeFile(folder.filePath("uploaded"), "an earlier file");
+        } else {
+            QFile::remove(folder.filePath("uploaded"));
+        }
+        server.setQuirks({given.refusal});
+        const qsizetype before = server.commands().size();
+
+        EXPECT_TRUE(upload());
+        EXPECT_EQ(readFile(folder.filePath("uploaded")), kContent);
+        EXPECT_EQ(server.commands().mid(before).filter("stor").last(), "stor uploaded");
+        EXPECT_FALSE(QFile::exists(folder.filePath(".uploaded.part")));
+
+        // So it goes from then on, after a restart too, whatever the server would do now.
+        server.setQuirks({});
+        writeFile(order, "another order");
+        const FtpConnection restarted = ftp;
+        EXPECT_TRUE(restarted.upload(order, "uploaded"));
+        EXPECT_EQ(readFile(folder.filePath("uploaded")), "another order");
+        EXPECT_EQ(server.commands().last(2).join('|'), "stor uploaded|quit");
+        writeFile(order, kContent);
+    }
+}
+
+TEST_F(FtpSessionTest, AServerThatHasRenamedKeepsItsPartialNamesThroughARefusal)
+{
+    ftp.memoryFile = folder.filePath("memory.json");
+    ASSERT_TRUE(upload());
+    QFile::remove(folder.filePath("uploaded"));
+    server.setQuirks({{RenameFrom, Reply, "550 Not enough privileges.\r\n"}});
+    EXPECT_FALSE(upload());
+    EXPECT_FALSE(QFile::exists(folder.filePath("uploaded")));
+
+    server.setQuirks({});
+    EXPECT_TRUE(upload());
+    EXPECT_EQ(server.commands().filter("stor").last(), "stor .uploaded.part");
+}
+
+TEST_F(FtpSessionTest, AfterALostRenameReplyTheSameFileGoesAgainOnlyIfItsPartialNameIsLeft)
+{
+    struct Case {
+        std::vector<FtpQuirk> whenAsked;
+        bool renamed; ///< whether the server had renamed before the cut
+        bool sameContent;
+        bool sentAgain;
+    };
+    const std::vector<Case> cases{
+        {{}, true, true, false},
+        {{{Size, Reply, "502 Command not implemented.\r\n"}}, true, true, false},
+        {{}, false, true, true},
+        {{{Size, Reply, "502 Command not implemented.\r\n"}}, false, true, true},
+        {{}, true, false, true},
+    };
+    const QString final = folder.filePath("uploaded");
+    const QString partial = folder.filePath(".uploaded.part");
+    for (const Case& given : cases) {
+        SCOPED_TRACE(testing::Message() << given.renamed << given.sameContent);
+        ftp.memoryFile = folder.filePath(u"memory%1.json"_s.arg(server.sessions()));
+        writeFile(order, kContent);
+        server.setQuirks({{RenameTo, Cut}});
+        const TransferResult cut = upload();
+        EXPECT_TRUE(!cut && cut.mayHaveArrived);
+        // The back office collects what it finds; or the server had not renamed after all.
+        if (given.renamed) {
+            QFile::remove(final);
+        } else {
+            QFile::rename(final, partial);
+        }
+        if (!given.sameContent) {
+            writeFile(order, "another order");
+        }
+
+        server.setQuirks(given.whenAsked);
+        const qsizetype before = server.commands().size();
+        const FtpConnection restarted = ftp;
+        EXPECT_TRUE(restarted.upload(order, "uploaded"));
+        EXPECT_EQ(server.commands().mid(before).filter("stor").size(), given.sentAgain ? 1 : 0);
+        EXPECT_EQ(QFile::exists(final), given.sentAgain);
+        EXPECT_FALSE(QFile::exists(partial));
+        // Settled: the next upload of it goes out as any other.
+        server.setQuirks({});
+        EXPECT_TRUE(restarted.upload(order, "uploaded"));
+        EXPECT_TRUE(QFile::exists(final));
+        QFile::remove(final);
+    }
+}
+
+TEST_F(FtpSessionTest, ADownloadShorterOrLongerThanItsStatedSizeFailsAsBroken)
+{
+    const QByteArray big(1'000'000, 'x');
+    writeFile(folder.filePath("big"), big);
+    // A stamp list whose third line a cut at its middle leaves as "17684".
+    const QByteArray stamps = QByteArray("1768400000\n").repeated(5);
+    ASSERT_EQ(stamps.size(), 55);
+    writeFile(folder.filePath("fileinfo.dll"), stamps);
+    const FtpQuirk noSize{Size, Reply, "502 Command not implemented.\r\n"};
+    struct Case {
+        QString remote;
+        std::vector<FtpQuirk> quirks;
+        QString error;
+    };
+    const std::vector<Case> cases{
+        {"big", {{Data, Stop}}, "The transfer broke off: 500000 of 1000000 bytes arrived"},
+        {"big",
+         {noSize,
+          {Transfer, Reply, "150 Opening BINARY mode data connection for big (1000000 bytes).\r\n"},
+          {Data, Stop}},
+         "The transfer broke off: 500000 of 1000000 bytes arrived"},
+        {"fileinfo.dll", {{Data, Stop}}, "The transfer broke off: 27 of 55 bytes arrived"},
+        {"big", {{Data, Reply, "extra"}}, "The server sent 1000005 bytes of a file of 1000000"},
+        {"big",
+         {{Size, Reply, "213 2000000\r\n"}},
+         "The transfer broke off: 1000000 of 2000000 bytes arrived"},
+        {"big", {}, {}},
+        {"big", {noSize}, {}},
+        // Where the server states no size, there is nothing to hold the file to.
+        {"big", {noSize, {Data, Stop}}, {}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.error.toStdString());
+        server.setQuirks(given.quirks);
+        const TransferResult result = ftp.download(given.remote, local);
+        EXPECT_EQ(result.ok, given.error.isEmpty());
+        EXPECT_EQ(result.error, given.error);
+        QByteArray content;
+        EXPECT_EQ(ftp.downloadContent(given.remote, 1 << 21, content).error, given.error);
     }
 }
 
@@ -283,8 +436,10 @@ TEST_F(FtpTlsTest, NegotiatesBeforeTheLoginAndLogsNoPassword)
 {
     EXPECT_TRUE(download());
 
-    EXPECT_EQ(server.commands().join('|'), "AUTH TLS|REST 0|OPTS UTF8 ON|PBSZ 0|PROT C|user u|"
-                                           "pass hidden|OPTS UTF8 ON|type I|pasv|retr remote|quit");
+    EXPECT_EQ(server.commands().join('|'),
+              "AUTH TLS|REST 0|OPTS UTF8 ON|PBSZ 0|PROT C|user u|"
+              "pass hidden|OPTS UTF8 ON|type I|SIZE remote|pasv|retr remote|"
+              "quit");
     EXPECT_THAT(log().toStdString(),
                 testing::ContainsRegex("ftp get remote.*220 Ready.*234 Go ahead.*wrap ok .*"
                                        "dohandshake ok .*ftp login u"));

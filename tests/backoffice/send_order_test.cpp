@@ -160,7 +160,9 @@ TEST_F(SendOrderTest, AnUnconfirmedUploadHoldsTheOrderAndTheNextSendRepeatsIt)
     server.configure(myapp().settings);
     EXPECT_EQ(orderHold(myapp()), OrderHold::AwaitingConfirmation);
     EXPECT_EQ(changeLine(myapp(), myapp().dbLineas[0].idlinea, {.Cantidad = 9}), CartResult::Final);
-    QFile::remove(uploaded);
+    // The server had not renamed it after all.
+    ASSERT_TRUE(QFile::rename(
+        uploaded, QFileInfo(uploaded).dir().filePath(u"."_s + fileName() + u".part"_s)));
 
     server.setQuirks({});
     enviarPedido(myapp());
@@ -169,6 +171,53 @@ TEST_F(SendOrderTest, AnUnconfirmedUploadHoldsTheOrderAndTheNextSendRepeatsIt)
     EXPECT_TRUE(myapp().dbLineas.empty());
     EXPECT_THAT(rows("SELECT num_pedido FROM capventa"), ElementsAre(number));
     EXPECT_EQ(orderHold(myapp()), OrderHold::None);
+}
+
+/// The reply to the rename is lost after the file has taken its name, and the back office collects
+/// it before the order is sent again.
+TEST_F(SendOrderTest, AnOrderWhoseRenameReplyWasLostArrivesOnce)
+{
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid);
+        const QTemporaryDir folder;
+        const QString docs = folder.filePath(myapp().settings.FtpFolder + u"docs"_s);
+        ASSERT_TRUE(QDir().mkpath(docs));
+        ScriptedFtpServer server(folder.path());
+        server.configure(myapp().settings);
+        if (paid) {
+            ASSERT_TRUE(keepPaidOrder(myapp(), u"39.05"_s));
+        }
+        server.setQuirks({{FtpStep::RenameTo, FtpQuirk::Kind::Cut}});
+        enviarPedido(myapp());
+        app.ui.answer();
+        ASSERT_TRUE(QFile::remove(docs + u'/' + fileName())) << "the back office found nothing";
+
+        app.restart();
+        logIn(sample::kPlain.code);
+        server.configure(myapp().settings);
+        server.setQuirks({});
+        if (paid) {
+            // As the session's start does.
+            restoreHeldOrder(myapp());
+            resendOrders(myapp());
+        } else {
+            enviarPedido(myapp());
+            EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
+        }
+
+        EXPECT_EQ(server.commands().filter(u"stor"_s).size(), 1);
+        EXPECT_THAT(QDir(docs).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+        EXPECT_TRUE(myapp().dbLineas.empty());
+        EXPECT_EQ(orderHold(myapp()), OrderHold::None);
+        EXPECT_THAT(rows("SELECT num_pedido FROM capventa"), ElementsAre(number));
+
+        // The next order.
+        myapp().dbConn.execute("DELETE FROM capventa");
+        app.device.time.advance(1h);
+        add(sample::kOil, 3);
+        add(sample::kSalt, 1);
+        number = myapp().num_Pedido;
+    }
 }
 
 /// A server may refuse an upload after it has taken its data, or keep a part of it.

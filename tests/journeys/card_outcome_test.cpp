@@ -235,6 +235,61 @@ TEST_F(CardOutcomeTest, ALostLinkLeavesThePaymentInDoubtAndTheNextAttemptRepeats
     }
 }
 
+/// A back office whose user may not rename, or whose server stores no hidden name: the first
+/// refusal turns it to uploads under their final names, for that session and the ones after.
+TEST_F(CardOutcomeTest, APaidAndAnUnpaidOrderArriveOnceWhereNoRenameOrHiddenNameIsGranted)
+{
+    gateway.answer("/tpv/pagoTPV.php", payButton("/tpv/cargo.php"));
+    gateway.answer("/tpv/cargo.php", redirectTo("/tpv/RespuestaTPV.php?p=1"));
+    gateway.answer("/tpv/RespuestaTPV.php", htmlPage("Operación autorizada"));
+    const QString memory = myapp().platform.folders.documents + "/ftp_servers.json";
+    for (const bool hiddenNames : {false, true}) {
+        SCOPED_TRACE(hiddenNames ? "no hidden names" : "no renames");
+        QFile::remove(memory);
+        backOffice.refuseRenames(!hiddenNames);
+        backOffice.refuseHiddenNames(hiddenNames);
+        const qsizetype before = backOffice.ftpRequests().size();
+
+        openOrderPayment();
+        pressPay("/tpv/cargo.php");
+        answer(kCompany, kSent);
+        answer("Pago", "Pago realizado", "Continuar");
+        expectScreen(routes::menu);
+        ASSERT_THAT(uploads("_1001.dll"), SizeIs(1));
+        const QString paid = uploads("_1001.dll")[0];
+        EXPECT_TRUE(backOffice.readUpload("docs", paid).contains(",88.00,") &&
+                    backOffice.readUpload("docs", paid).contains(",1,'1.0.64',"));
+
+        // Another start, another order, on receipt: it goes under its final name at once.
+        fakeTime().advance(1h);
+        logIn();
+        InsertemLinia(myapp(),
+                      {.num_producto = sample::kOil.code, .Cantidad = 8, .unidadmedida = u"UD"_s});
+        const QString unpaid = u"brelvanta_%1_1001.dll"_s.arg(myapp().num_Pedido);
+        const qsizetype started = backOffice.ftpRequests().size();
+        myapp().ui.gotoScreen(routes::menu, {});
+        tap("Cesta");
+        tap("CONTINUAR");
+        expectOverlay(routes::entrega);
+        tap("REALIZAR PEDIDO");
+        expectScreen(routes::pagoPedido);
+        tap("RECIBO");
+        tap("CONTINUAR");
+        answer(kCompany, kSent);
+        EXPECT_THAT(uploads("_1001.dll"), testing::UnorderedElementsAre(paid, unpaid));
+        EXPECT_TRUE(backOffice.readUpload("docs", unpaid).contains(",0,'1.0.64',"));
+        EXPECT_EQ(backOffice.ftpRequests().mid(started).filter("STOR docs/"),
+                  QStringList{"STOR docs/" + unpaid});
+        EXPECT_THAT(backOffice.ftpRequests().mid(before).filter("RNTO"), IsEmpty());
+
+        for (const QString& upload : backOffice.uploads("docs")) {
+            QFile::remove(backOffice.ftpPath("docs/" + upload));
+        }
+        InsertemLinia(myapp(),
+                      {.num_producto = sample::kOil.code, .Cantidad = 8, .unidadmedida = u"UD"_s});
+    }
+}
+
 /// The gateway refuses, and then, while the refusal is up, sends the page on to its success.
 TEST_F(CardOutcomeTest, ARefusalThatTheGatewayTurnsIntoASuccessLeavesNoRefusalUp)
 {

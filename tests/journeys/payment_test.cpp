@@ -433,6 +433,10 @@ TEST_F(UnconfirmedOrderTest, IsHeldAsSentAndTheNextSendRepeatsIt)
     ASSERT_FALSE(first.isEmpty());
     tap("Más");
     answer("Mi pedido", "Este pedido espera la confirmación de su envío y no se puede modificar.");
+    // The server had not renamed it after all.
+    const QDir docs(folder.filePath(myapp().settings.FtpFolder + "docs"));
+    const QString name = docs.entryList(QDir::Files).value(0);
+    ASSERT_TRUE(QFile::rename(docs.filePath(name), docs.filePath("." + name + ".part")));
     server.setQuirks({});
     tap("ENVIAR PEDIDO");
     answer(kCompany, kSent);
@@ -440,6 +444,21 @@ TEST_F(UnconfirmedOrderTest, IsHeldAsSentAndTheNextSendRepeatsIt)
     EXPECT_EQ(uploaded(), first);
     EXPECT_TRUE(myapp().dbLineas.empty());
     EXPECT_EQ(server.commands().filter("docs/brelvanta_").size(), 2);
+}
+
+/// The reply to the rename was lost after the file had taken its name, and the back office has
+/// collected it since: the next send finds the partial name gone, and sends nothing.
+TEST_F(UnconfirmedOrderTest, ACopyThatTheBackOfficeHasCollectedIsNotSentAgain)
+{
+    const QDir docs(folder.filePath(myapp().settings.FtpFolder + "docs"));
+    ASSERT_TRUE(QFile::remove(docs.filePath(docs.entryList(QDir::Files).value(0))));
+    server.setQuirks({});
+    tap("ENVIAR PEDIDO");
+    answer(kCompany, kSent);
+    expectScreen(routes::menu);
+    EXPECT_TRUE(myapp().dbLineas.empty());
+    EXPECT_THAT(docs.entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
+    EXPECT_EQ(server.commands().filter(QRegularExpression("^stor .*docs/")).size(), 1);
 }
 
 TEST_F(UnconfirmedOrderTest, OnlyTheTrashDiscardsItAfterAQuestion)

@@ -1,4 +1,5 @@
 #include "platform/device/folders.h"
+#include "platform/device/home_lock.h"
 #include "platform/files/durable.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
@@ -49,6 +50,23 @@ TEST(FilesTest, ADurableMoveReplacesTheDestinationOrLeavesIt)
     }
 }
 
+TEST(FilesTest, ADurableMoveBetweenFoldersLeavesTheFileInTheNewOneOnly)
+{
+    for (const Durability durability : {Durability::Synced, Durability::Portable}) {
+        SCOPED_TRACE(static_cast<int>(durability));
+        const QTemporaryDir folder;
+        QDir(folder.path()).mkpath(u"undelivered"_s);
+        QDir(folder.path()).mkpath(u"delivered"_s);
+        const QString from = folder.filePath(u"undelivered/a.json"_s);
+        const QString to = folder.filePath(u"delivered/a.json"_s);
+        ASSERT_TRUE(writeFileDurably(from, "paid", durability));
+        EXPECT_TRUE(moveOverDurably(from, to, durability));
+        EXPECT_EQ(readFile(to), "paid");
+        EXPECT_FALSE(QFile::exists(from));
+        EXPECT_FALSE(moveOverDurably(from, folder.filePath(u"missing/a.json"_s), durability));
+    }
+}
+
 TEST(FoldersTest, TheFoldersArePrivateAndAnUnusableHomeIsRefused)
 {
     const QTemporaryDir root;
@@ -61,6 +79,25 @@ TEST(FoldersTest, TheFoldersArePrivateAndAnUnusableHomeIsRefused)
 
     writeFile(root.filePath(u"file"_s), {});
     EXPECT_FALSE(createFolders(root.filePath(u"file/home"_s)));
+}
+
+TEST(HomeLockTest, OneHolderAtATimeAndTheHomeIsFreeOnceItHasGone)
+{
+    for (const LockKind kind : {LockKind::System, LockKind::Portable}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QTemporaryDir root;
+        const QString home = root.filePath(u"new/home"_s);
+        {
+            const HomeLock first(home, kind);
+            EXPECT_EQ(first.state(), HomeLock::State::Held);
+            EXPECT_EQ(HomeLock(home, kind).state(), HomeLock::State::InUse);
+            EXPECT_EQ(HomeLock(home, kind).state(), HomeLock::State::InUse);
+        }
+        EXPECT_EQ(HomeLock(home, kind).state(), HomeLock::State::Held);
+
+        writeFile(root.filePath(u"file"_s), {});
+        EXPECT_EQ(HomeLock(root.filePath(u"file/home"_s), kind).state(), HomeLock::State::Failed);
+    }
 }
 
 } // namespace

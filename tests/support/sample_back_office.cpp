@@ -95,8 +95,23 @@ void SampleBackOffice::start()
 
 void SampleBackOffice::refuseUploads(bool refuse)
 {
-    const QString marker = m_folder.filePath(u"refuse-uploads"_s);
-    if (refuse) {
+    setMarker(u"refuse-uploads"_s, refuse);
+}
+
+void SampleBackOffice::refuseRenames(bool refuse)
+{
+    setMarker(u"refuse-renames"_s, refuse);
+}
+
+void SampleBackOffice::refuseHiddenNames(bool refuse)
+{
+    setMarker(u"refuse-hidden-names"_s, refuse);
+}
+
+void SampleBackOffice::setMarker(const QString& name, bool present)
+{
+    const QString marker = m_folder.filePath(name);
+    if (present) {
         replaceFile(marker, {});
     } else {
         QFile::remove(marker);

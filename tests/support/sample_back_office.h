@@ -36,6 +36,10 @@ public:
 
     /// While set, every upload is answered with an error; everything else works.
     void refuseUploads(bool refuse = true);
+    /// While set, the user may not rename, as a stock server's user without that permission.
+    void refuseRenames(bool refuse = true);
+    /// While set, no upload under a name that starts with a dot is stored.
+    void refuseHiddenNames(bool refuse = true);
 
     /// What the controller answers to the stock query of an article, or to any query text.
     void setStock(const QString& article, double stock);
@@ -50,6 +54,7 @@ public:
 
 private:
     void launch(const QStringList& options);
+    void setMarker(const QString& name, bool present);
 
     QTemporaryDir m_folder;
     QProcess m_process;

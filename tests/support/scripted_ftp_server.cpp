@@ -78,6 +78,20 @@ private:
         if (word == u"retr" || word == u"stor" || word == u"appe") {
             return transfer(word, m_server.m_folder + u'/' + argument);
         }
+        if (word == u"nlst") {
+            return list(m_server.m_folder + u'/' + argument);
+        }
+        if (word == u"size") {
+            m_path = m_server.m_folder + u'/' + argument;
+            const QFileInfo file(m_path);
+            return say(FtpStep::Size, file.isFile() ? "213 " + QByteArray::number(file.size())
+                                                    : QByteArray("550 No such file"));
+        }
+        if (word == u"dele") {
+            return m_control.send(QFile::remove(m_server.m_folder + u'/' + argument)
+                                      ? "250 Deleted\r\n"
+                                      : "550 No such file\r\n");
+        }
         if (word == u"rnfr") {
             m_renamed = m_server.m_folder + u'/' + argument;
             return say(FtpStep::RenameFrom, QFile::exists(m_renamed) ? "350 Ready for the new name"
@@ -107,6 +121,12 @@ private:
         if (isDownload ? !file.open(QIODevice::ReadOnly) : !QFileInfo(path).dir().exists()) {
             return say(FtpStep::Transfer, "550 No such file");
         }
+        // A server that refuses the transfer takes no data.
+        if (const auto quirk = findQuirk(FtpStep::Transfer);
+            quirk != m_quirks.end() && quirk->kind == FtpQuirk::Kind::Reply &&
+            (quirk->bytes.startsWith('4') || quirk->bytes.startsWith('5'))) {
+            return say(FtpStep::Transfer, {});
+        }
         if (!say(FtpStep::Transfer, "150 Opening")) {
             return false;
         }
@@ -116,6 +136,21 @@ private:
         }
         return (isDownload ? sendFile(file) : receiveFile(file)) &&
                say(FtpStep::Completion, "226 Complete");
+    }
+
+    /// Names the file, when there is one, as its only line.
+    bool list(const QString& path)
+    {
+        if (!QFileInfo(path).isFile()) {
+            return m_control.send("550 No such file\r\n");
+        }
+        const std::optional<int> descriptor =
+            m_control.send("150 Listing\r\n") ? acceptData() : std::nullopt;
+        if (!descriptor) {
+            return false;
+        }
+        Peer(*descriptor, m_control.stopping()).send(QFileInfo(path).fileName().toUtf8() + "\r\n");
+        return m_control.send("226 Listed\r\n");
     }
 
     QByteArray passiveAddress() const
@@ -146,6 +181,9 @@ private:
         }
         Peer data(*descriptor, m_control.stopping());
         data.send(file.read(file.size() / 2));
+        if (quirkAt(FtpStep::Data) == FtpQuirk::Kind::Stop) {
+            return true;
+        }
         if (!say(FtpStep::Data, {}, &data)) {
             return false;
         }
@@ -171,15 +209,26 @@ private:
         return true;
     }
 
+    std::vector<FtpQuirk>::const_iterator findQuirk(FtpStep step) const
+    {
+        return std::ranges::find_if(m_quirks, [&](const FtpQuirk& candidate) {
+            return candidate.step == step &&
+                   (candidate.file.isEmpty() || m_path.endsWith(candidate.file));
+        });
+    }
+
+    std::optional<FtpQuirk::Kind> quirkAt(FtpStep step) const
+    {
+        const auto quirk = findQuirk(step);
+        return quirk == m_quirks.end() ? std::nullopt : std::optional(quirk->kind);
+    }
+
     /// Sends the `usual` reply, if there is one, unless a quirk takes its place. A quirk speaks on
     /// `peer`, by default the control connection.
     bool say(FtpStep step, const QByteArray& usual, Peer* peer = nullptr)
     {
         Peer& speaker = peer != nullptr ? *peer : m_control;
-        const auto quirk = std::ranges::find_if(m_quirks, [&](const FtpQuirk& candidate) {
-            return candidate.step == step &&
-                   (candidate.file.isEmpty() || m_path.endsWith(candidate.file));
-        });
+        const auto quirk = findQuirk(step);
         if (quirk == m_quirks.end()) {
             return usual.isEmpty() || m_control.send(usual + "\r\n");
         }
@@ -202,6 +251,7 @@ private:
             speaker.staySilent();
             break;
         case FtpQuirk::Kind::Cut:
+        case FtpQuirk::Kind::Stop:
             break;
         }
         return false;

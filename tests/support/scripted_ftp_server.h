@@ -23,6 +23,7 @@ enum class FtpStep {
     Pass,
     Opts,
     Type,
+    Size, ///< "size"
     Pasv,
     Transfer,   ///< "stor", "appe" or "retr"
     Data,       ///< halfway through a download, or through the first bytes of an upload; its quirk
@@ -49,6 +50,7 @@ struct FtpQuirk {
         Reply,   ///< sends `bytes` and goes on
         Endless, ///< sends `bytes` over and over
         Trickle, ///< sends `bytes` one at a time, `pause` apart, and then cuts
+        Stop,    ///< at `Data`: ends the data there, and goes on as if the file were whole
     };
 
     FtpStep step = FtpStep::Greeting;

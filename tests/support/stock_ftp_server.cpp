@@ -38,6 +38,7 @@ ssl_ciphers=HIGH
 allow_anon_ssl=YES
 rsa_cert_file=%3
 rsa_private_key_file=%4
+%5
 )";
 
 constexpr auto kPyftpdlibProgram = R"(
@@ -46,7 +47,7 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
-port, root, certificate, key = sys.argv[1:]
+port, root, certificate, key, permissions = sys.argv[1:]
 
 class Handler(TLS_FTPHandler):
     authorizer, certfile, keyfile = DummyAuthorizer(), certificate, key
@@ -55,13 +56,13 @@ class Handler(TLS_FTPHandler):
         self.respond("200 Always in UTF-8.")
 
 logging.basicConfig(level=logging.ERROR)
-Handler.authorizer.add_anonymous(root, perm="elrawf")
+Handler.authorizer.add_anonymous(root, perm=permissions)
 FTPServer(("127.0.0.1", int(port)), Handler).serve_forever()
 )";
 
 } // namespace
 
-StockFtpServer::StockFtpServer(FtpProgram program)
+StockFtpServer::StockFtpServer(FtpProgram program, Renames renames)
 {
     QDir().mkpath(localPath(u"files"_s));
     QFile::setPermissions(localPath({}), QFile::ReadOwner | QFile::ExeOwner);
@@ -72,9 +73,9 @@ StockFtpServer::StockFtpServer(FtpProgram program)
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         m_port = unusedPort();
         if (program == FtpProgram::Vsftpd) {
-            startVsftpd();
+            startVsftpd(renames);
         } else {
-            startPyftpdlib();
+            startPyftpdlib(renames);
         }
         if (awaitGreeting()) {
             return;
@@ -95,22 +96,25 @@ QString StockFtpServer::localPath(const QString& remoteFile) const
     return m_folder.filePath(u"root/"_s + remoteFile);
 }
 
-void StockFtpServer::startVsftpd()
+void StockFtpServer::startVsftpd(Renames renames)
 {
     const QString config = m_folder.filePath(u"vsftpd.conf"_s);
+    const QString denied = renames == Renames::Refused ? u"cmds_denied=RNFR,RNTO"_s : QString();
     writeFile(config, QString::fromLatin1(kVsftpdConfig)
                           .arg(QString::number(m_port), localPath({}), m_certificate.file(),
-                               m_certificate.keyFile())
+                               m_certificate.keyFile(), denied)
                           .toUtf8());
     m_process.start(u"/usr/sbin/vsftpd"_s, {config});
 }
 
-void StockFtpServer::startPyftpdlib()
+void StockFtpServer::startPyftpdlib(Renames renames)
 {
+    // Without "f", pyftpdlib answers a rename with "550 Not enough privileges.".
+    const QString permissions = renames == Renames::Refused ? u"elraw"_s : u"elrawf"_s;
     // The library belongs to the system's Python, which may not be the first on the path.
     m_process.start(u"/usr/bin/python3"_s,
                     {u"-c"_s, QString::fromLatin1(kPyftpdlibProgram), QString::number(m_port),
-                     localPath({}), m_certificate.file(), m_certificate.keyFile()});
+                     localPath({}), m_certificate.file(), m_certificate.keyFile(), permissions});
 }
 
 bool StockFtpServer::awaitGreeting()

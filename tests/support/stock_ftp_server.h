@@ -9,10 +9,12 @@ namespace vendora {
 enum class FtpProgram { Vsftpd, Pyftpdlib };
 
 /// A real FTP server on a free port of "localhost", for as long as this lives. It offers explicit
-/// TLS, and lets "anonymous" read, write and rename in the folder "files/".
+/// TLS, and lets "anonymous" read, write and, unless told otherwise, rename in the folder "files/".
 class StockFtpServer {
 public:
-    explicit StockFtpServer(FtpProgram program);
+    enum class Renames { Granted, Refused };
+
+    explicit StockFtpServer(FtpProgram program, Renames renames = Renames::Granted);
     ~StockFtpServer();
     Q_DISABLE_COPY_MOVE(StockFtpServer)
 
@@ -22,8 +24,8 @@ public:
     QString localPath(const QString& remoteFile) const;
 
 private:
-    void startVsftpd();
-    void startPyftpdlib();
+    void startVsftpd(Renames renames);
+    void startPyftpdlib(Renames renames);
     bool awaitGreeting();
 
     TestCertificate m_certificate;

@@ -1,6 +1,7 @@
 """A stock FTP server on the published tree."""
 
 import logging
+import os
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
@@ -11,10 +12,18 @@ import settings
 
 def make_ftp_server(folder, address):
     """Logs each transfer and rename to ftp.log, and refuses uploads while a file refuse-uploads
-    exists. Uploads arrive under a temporary name, and are renamed once whole."""
+    exists. Uploads arrive under a temporary name, and are renamed once whole. While a file
+    refuse-renames exists the user is without the permission to rename, and while a file
+    refuse-hidden-names exists no name that starts with a dot is stored."""
+
+    class Authorizer(DummyAuthorizer):
+        def has_perm(self, username, perm, path=None):
+            if perm == "f" and (folder / "refuse-renames").exists():
+                return False
+            return super().has_perm(username, perm, path)
 
     class Handler(FTPHandler):
-        authorizer = DummyAuthorizer()
+        authorizer = Authorizer()
         auth_failed_timeout = 0
 
         def ftp_OPTS(self, line):
@@ -31,6 +40,9 @@ def make_ftp_server(folder, address):
             self.record("STOR", file)
             if (folder / "refuse-uploads").exists():
                 return self.respond("452 Insufficient storage space.")
+            hidden = os.path.basename(file).startswith(".")
+            if hidden and (folder / "refuse-hidden-names").exists():
+                return self.respond("553 Hidden names are not allowed.")
             return super().ftp_STOR(file, mode)
 
         def ftp_RNTO(self, file):

@@ -1,9 +1,10 @@
 #include "backoffice/ftp/ftp2.h"
 
-#include "backoffice/ftp/tp2.h"
+#include "backoffice/ftp/ftp_dialogue.h"
 #include "platform/console.h"
 #include "platform/literals.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -13,142 +14,174 @@ namespace {
 
 using tp2::Failure;
 
-constexpr qsizetype kChunkSize = qsizetype{256} * 1024;
 constexpr int kByteValues = 256;
-constexpr int kNeedsPassword = 331;
+constexpr int kFileStatus = 213;
+constexpr int kUnavailable = 550;
+constexpr qint64 kMostListed = qint64{1} << 20;
 
-/// Moves the file over the data connection, and gives its size.
-using DataPump = std::function<qint64(TcpSocket& data)>;
-
-void logIn(tp2::Control& control, const FtpServer& server)
+std::optional<qint64> sizeIn(const QString& text, const QRegularExpression& pattern)
 {
-    server.log(u"ftp login "_s + server.user);
-    control.command(u"user"_s, server.user);
-    if (control.check({"2xx", "331"}).code == kNeedsPassword) {
-        control.command(u"pass"_s, server.password);
-        control.check({"2xx"});
-        control.command(u"OPTS"_s, u"UTF8 ON"_s);
-        control.check({"2xx"});
+    bool isNumber = false;
+    const qint64 size = pattern.match(text).captured(1).toLongLong(&isNumber);
+    return isNumber ? std::optional(size) : std::nullopt;
+}
+
+/// The size that the server states for `remoteFile` (RFC 3659 SIZE), if it states one.
+std::optional<qint64> statedSize(tp2::Control& control, const QString& remoteFile)
+{
+    static const QRegularExpression number(uR"(^213 (\d{1,18})\s*$)"_s);
+    control.command(u"SIZE"_s, remoteFile);
+    return sizeIn(control.answer().text, number);
+}
+
+/// The size that a reply opening the data names, as in "150 Opening (1234 bytes)".
+std::optional<qint64> openingSize(const tp2::Reply& accepted)
+{
+    static const QRegularExpression bytes(uR"(\((\d{1,18}) bytes\))"_s);
+    return accepted.isPreliminary() ? sizeIn(accepted.text, bytes) : std::nullopt;
+}
+
+void expectSize(std::optional<qint64> stated, qint64 received)
+{
+    if (stated && received < *stated) {
+        throw Failure{
+            u"The transfer broke off: %1 of %2 bytes arrived"_s.arg(received).arg(*stated)};
+    }
+    if (stated && received > *stated) {
+        throw Failure{u"The server sent %1 bytes of a file of %2"_s.arg(received).arg(*stated)};
     }
 }
 
-void connectData(tp2::Control& control, TcpSocket& data)
+/// Whether a listing of `remoteFile` (NLST) names it, for a server that does not state sizes.
+bool isListed(tp2::Control& control, const FtpServer& server, const QString& remoteFile)
 {
-    control.command(u"type"_s, u"I"_s);
-    control.check({"200"});
-    control.command(u"pasv"_s);
-    const QString reply = control.check({"2xx"}).text;
-    const auto endpoint = passiveEndpoint(reply, control.peerAddress());
-    if (!endpoint) {
-        throw Failure{reply};
-    }
-    if (!data.connect(endpoint->host, endpoint->port)) {
-        throw Failure{data.error()};
-    }
-}
-
-/// `dataLeft` turns true as the first byte is handed to the data connection.
-qint64 sendAll(QIODevice& source, TcpSocket& data, bool& dataLeft)
-{
-    QByteArray chunk(kChunkSize, Qt::Uninitialized);
-    qint64 total = 0;
-    while (const qint64 size = source.read(chunk.data(), kChunkSize)) {
-        if (size < 0) {
-            throw Failure{source.errorString()};
-        }
-        dataLeft = true;
-        if (!data.send(QByteArrayView(chunk).first(size))) {
-            throw Failure{data.error()};
-        }
-        total += size;
-    }
-    return total;
-}
-
-qint64 receiveAll(TcpSocket& data, QIODevice& sink, qint64 limit)
-{
-    qint64 total = 0;
-    while (const auto chunk = data.receive()) {
-        if (chunk->isEmpty()) {
-            return total;
-        }
-        if (chunk->size() > limit - total) {
-            throw Failure{u"The file is larger than %1 bytes"_s.arg(limit)};
-        }
-        if (sink.write(chunk->data(), chunk->size()) != chunk->size()) {
-            throw Failure{sink.errorString()};
-        }
-        total += chunk->size();
-    }
-    throw Failure{data.error()};
-}
-
-/// Gives the stored file its final name, which it takes whole or not at all (RFC 959 RNFR, RNTO).
-void rename(tp2::Control& control, const QString& from, const QString& to)
-{
-    control.command(u"RNFR"_s, from);
-    control.check({"350"});
-    control.command(u"RNTO"_s, to);
-    control.check({"2xx"});
-}
-
-TransferResult runSession(const FtpServer& server, const QString& command,
-                          const QString& remoteFile, const DataPump& pump,
-                          const QString& renameTo = {})
-{
-    if (!std::ranges::all_of(QStringList{server.user, server.password, remoteFile, renameTo},
-                             tp2::isSafeArgument)) {
-        return {.error = u"a line break or a NUL in a name or a path"_s};
-    }
+    QByteArray listing;
     try {
-        tp2::Control control(server);
-        control.connect();
-        logIn(control, server);
-
-        TcpSocket data(server.timeout);
-        connectData(control, data);
-        data.requireProgress(kLeastProgress);
-        control.command(command, remoteFile);
-        const bool completionFollows = control.check({"1xx", "2xx"}).isPreliminary();
-        if (server.protection == FtpProtection::ControlAndData) {
-            control.protect(data);
-        }
-        const qint64 bytes = pump(data);
-        data.close();
-        if (completionFollows) {
-            control.check({"2xx"});
-        }
-        if (!renameTo.isEmpty()) {
-            rename(control, remoteFile, renameTo);
-        }
-
-        control.close();
-        return {.ok = true, .bytes = bytes};
+        transfer(control, server, u"nlst"_s, remoteFile, [&](TcpSocket& data, const tp2::Reply&) {
+            QBuffer buffer(&listing);
+            buffer.open(QIODevice::WriteOnly);
+            return receiveAll(data, buffer, kMostListed);
+        });
     } catch (const Failure& failure) {
-        return {.error = failure.message};
+        // No such file, to a listing that names one.
+        if (failure.code / 100 == 4 || failure.code / 100 == 5) {
+            return false;
+        }
+        throw;
     }
+    const QString name = remoteFile.section(u'/', -1);
+    return std::ranges::any_of(QString::fromUtf8(listing).split(u'\n'), [&](const QString& line) {
+        return line.trimmed().section(u'/', -1) == name;
+    });
+}
+
+/// After a refused rename: whether the final name is taken, and the stored file out of the way
+/// where the server allows it. Never throws.
+bool clearRefusedRename(tp2::Control& control, const QString& stored, const QString& target)
+{
+    try {
+        const bool targetExists = statedSize(control, target).has_value();
+        control.command(u"DELE"_s, stored);
+        control.answer();
+        return targetExists;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+enum class Stage { Store, Data, RenameFrom, RenameTo };
+
+PutResult::Refusal refusalAt(Stage stage)
+{
+    switch (stage) {
+    case Stage::Store:
+        return PutResult::Refusal::Store;
+    case Stage::RenameFrom:
+        return PutResult::Refusal::RenameFrom;
+    case Stage::RenameTo:
+        return PutResult::Refusal::RenameTo;
+    case Stage::Data:
+        break;
+    }
+    return PutResult::Refusal::None;
 }
 
 } // namespace
 
-TransferResult put(const FtpServer& server, const QString& command, const QString& remoteFile,
-                   QIODevice& source, const QString& renameTo)
+PutResult put(const FtpServer& server, const Upload& upload, QIODevice& source)
 {
+    PutResult result;
     bool dataLeft = false;
-    TransferResult result = runSession(
-        server, command, remoteFile,
-        [&](TcpSocket& data) { return sendAll(source, data, dataLeft); }, renameTo);
+    result.transfer =
+        runSession(server, {upload.remoteFile, upload.renameTo}, [&](tp2::Control& control) {
+            Stage stage = Stage::Store;
+            try {
+                const qint64 bytes = transfer(control, server, upload.command, upload.remoteFile,
+                                              [&](TcpSocket& data, const tp2::Reply&) {
+                                                  stage = Stage::Data;
+                                                  return sendAll(source, data, dataLeft);
+                                              });
+                if (!upload.renameTo.isEmpty()) {
+                    // The file takes its final name whole or not at all (RFC 959 RNFR, RNTO).
+                    stage = Stage::RenameFrom;
+                    control.command(u"RNFR"_s, upload.remoteFile);
+                    control.check({"350"});
+                    upload.beforeRename();
+                    stage = Stage::RenameTo;
+                    control.command(u"RNTO"_s, upload.renameTo);
+                    control.check({"2xx"});
+                }
+                return bytes;
+            } catch (const Failure& failure) {
+                if (failure.code / 100 == 5) {
+                    result.refusal = refusalAt(stage);
+                }
+                if (stage == Stage::RenameFrom || stage == Stage::RenameTo) {
+                    result.targetExists =
+                        result.refusal != PutResult::Refusal::None &&
+                        clearRefusedRename(control, upload.remoteFile, upload.renameTo);
+                }
+                throw;
+            }
+        });
     // Whatever the reply, a server that has been sent data may have kept it: one answers 451 on a
     // full disk and keeps what it had written, another stores the whole file and then refuses.
-    result.mayHaveArrived = !result && dataLeft;
+    result.transfer.mayHaveArrived = !result.transfer && dataLeft;
     return result;
 }
 
 TransferResult get(const FtpServer& server, const QString& remoteFile, QIODevice& sink,
                    qint64 limit)
 {
-    return runSession(server, u"retr"_s, remoteFile,
-                      [&](TcpSocket& data) { return receiveAll(data, sink, limit); });
+    return runSession(server, {remoteFile}, [&](tp2::Control& control) {
+        std::optional<qint64> stated = statedSize(control, remoteFile);
+        if (stated > limit) {
+            throw Failure{u"The file is larger than %1 bytes"_s.arg(limit)};
+        }
+        const qint64 received = transfer(control, server, u"retr"_s, remoteFile,
+                                         [&](TcpSocket& data, const tp2::Reply& accepted) {
+                                             stated = stated ? stated : openingSize(accepted);
+                                             return receiveAll(data, sink, limit);
+                                         });
+        expectSize(stated, received);
+        return received;
+    });
+}
+
+std::optional<bool> holds(const FtpServer& server, const QString& remoteFile, QString& error)
+{
+    std::optional<bool> found;
+    const TransferResult result = runSession(server, {remoteFile}, [&](tp2::Control& control) {
+        control.command(u"SIZE"_s, remoteFile);
+        const int code = control.answer().code;
+        // Any other reply is a server that does not state sizes.
+        found = code == kFileStatus    ? true
+                : code == kUnavailable ? false
+                                       : isListed(control, server, remoteFile);
+        return 0;
+    });
+    error = result.error;
+    return result ? found : std::nullopt;
 }
 
 std::optional<Endpoint> passiveEndpoint(const QString& reply, const QString& controlHost)

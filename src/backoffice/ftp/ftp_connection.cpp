@@ -1,11 +1,13 @@
 #include "backoffice/ftp/ftp_connection.h"
 
 #include "backoffice/ftp/ftp2.h"
+#include "backoffice/ftp/server_memory.h"
 #include "core/diagnostics/log.h"
 #include "core/myapp.h"
 #include "platform/console.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <algorithm>
@@ -21,34 +23,121 @@ TransferResult reported(TransferResult result)
     return result;
 }
 
-TransferResult send(const FtpServer& server, const QString& command, QIODevice&& file,
+QByteArray digestOf(QIODevice& file)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    file.seek(0);
+    return hash.result();
+}
+
+/// Whether the server is to get the upload under its final name after `refused`.
+bool takesFinalNameAfter(const ftp2::PutResult& refused, const ServerMemory& memory)
+{
+    using enum ftp2::PutResult::Refusal;
+    switch (refused.refusal) {
+    case Store:
+    case RenameFrom:
+        return !memory.hasRenamed();
+    case RenameTo:
+        return !memory.hasRenamed() || refused.targetExists;
+    case None:
+        break;
+    }
+    return false;
+}
+
+/// Under a partial name and renamed; or, for a server that will not have it so, under the final
+/// name directly.
+TransferResult store(const FtpServer& server, QIODevice& file, const QString& remoteFile,
+                     ServerMemory& memory)
+{
+    if (memory.takesFinalNames()) {
+        return ftp2::put(server, {.remoteFile = remoteFile}, file).transfer;
+    }
+    const QByteArray digest = digestOf(file);
+    const ftp2::PutResult renamed =
+        ftp2::put(server,
+                  {.remoteFile = partialName(remoteFile),
+                   .renameTo = remoteFile,
+                   .beforeRename = [&] { memory.setRenameInDoubt(remoteFile, digest); }},
+                  file);
+    if (renamed.transfer || renamed.refusal == ftp2::PutResult::Refusal::RenameTo) {
+        memory.clearRenameInDoubt(remoteFile);
+    }
+    if (renamed.transfer) {
+        memory.rememberRenamed();
+    }
+    if (!takesFinalNameAfter(renamed, memory) || !file.seek(0)) {
+        return renamed.transfer;
+    }
+    // The final name does not hold the file: the server refused to rename it.
+    TransferResult direct = ftp2::put(server, {.remoteFile = remoteFile}, file).transfer;
+    if (direct) {
+        memory.rememberFinalNames();
+    }
+    return direct;
+}
+
+/// Whether the file has arrived already, by a rename whose reply never came: the server has shown
+/// that its partial name is gone. Nothing while the server cannot be asked, whose message `error`
+/// then takes.
+std::optional<bool> arrivedByLostRename(const FtpServer& server, QIODevice& file,
+                                        const QString& remoteFile, ServerMemory& memory,
+                                        QString& error)
+{
+    const std::optional<QByteArray> inDoubt = memory.renameInDoubt(remoteFile);
+    if (!inDoubt || *inDoubt != digestOf(file)) {
+        return false;
+    }
+    const std::optional<bool> partialLeft = ftp2::holds(server, partialName(remoteFile), error);
+    if (partialLeft) {
+        memory.clearRenameInDoubt(remoteFile);
+        return !*partialLeft;
+    }
+    return std::nullopt;
+}
+
+TransferResult send(const FtpConnection& connection, const QString& command, QIODevice&& file,
                     const QString& remoteFile)
 {
+    const FtpServer& server = connection.server;
     server.log(u"ftp put "_s + remoteFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return reported({.error = file.errorString()});
     }
     if (command == u"appe") {
-        return reported(ftp2::put(server, command, remoteFile, file));
+        return reported(
+            ftp2::put(server, {.command = command, .remoteFile = remoteFile}, file).transfer);
     }
-    return reported(ftp2::put(server, command, partialName(remoteFile), file, remoteFile));
+    ServerMemory memory(connection.memoryFile, server);
+    QString error;
+    const std::optional<bool> arrived =
+        arrivedByLostRename(server, file, remoteFile, memory, error);
+    if (!arrived) {
+        return reported({.error = error, .mayHaveArrived = true});
+    }
+    if (*arrived) {
+        return {.ok = true, .bytes = file.size()};
+    }
+    return reported(store(server, file, remoteFile, memory));
 }
 
 } // namespace
 
 TransferResult FtpConnection::upload(const QString& localFile, const QString& remoteFile) const
 {
-    return send(server, u"stor"_s, QFile(localFile), remoteFile);
+    return send(*this, u"stor"_s, QFile(localFile), remoteFile);
 }
 
 TransferResult FtpConnection::uploadContent(QByteArray content, const QString& remoteFile) const
 {
-    return send(server, u"stor"_s, QBuffer(&content), remoteFile);
+    return send(*this, u"stor"_s, QBuffer(&content), remoteFile);
 }
 
 TransferResult FtpConnection::append(const QString& localFile, const QString& remoteFile) const
 {
-    return send(server, u"appe"_s, QFile(localFile), remoteFile);
+    return send(*this, u"appe"_s, QFile(localFile), remoteFile);
 }
 
 TransferResult FtpConnection::download(const QString& remoteFile, const QString& localFile,
@@ -100,7 +189,8 @@ FtpConnection newConnection(MyApp& myapp)
                 settings.DataSSL ? FtpProtection::ControlAndData : FtpProtection::Control;
         }
     }
-    return {.server = std::move(server)};
+    return {.server = std::move(server),
+            .memoryFile = myapp.platform.folders.documents + u"/ftp_servers.json"_s};
 }
 
 } // namespace vendora

@@ -15,7 +15,11 @@ struct MyApp;
 struct FtpConnection {
     /// Stores the local file on the server, under `partialName` until it is whole and then, in the
     /// same session, renamed: `remoteFile` never holds a part of it. It succeeds once the server
-    /// has confirmed the rename.
+    /// has confirmed the rename. A server that refuses the hidden name or the rename before it has
+    /// granted one, or refuses a rename onto a name in use, gets the file under `remoteFile`
+    /// directly, now and from then on. When the reply to a rename never came, the same content
+    /// goes nowhere again before the server has shown that the partial name is still there: once
+    /// it is gone the rename took place, and the upload succeeds without sending anything.
     TransferResult upload(const QString& localFile, const QString& remoteFile) const;
 
     /// The same for a file that is in memory.
@@ -35,6 +39,8 @@ struct FtpConnection {
                                    QByteArray& content) const;
 
     FtpServer server;
+    /// Where the device keeps what it learns of the server's ways with uploads; "" for nowhere.
+    QString memoryFile;
 };
 
 /// Where an upload to `remoteFile` lies until it is whole: in the same folder, under a name that

@@ -60,7 +60,7 @@ Reply Control::check(std::initializer_list<QByteArrayView> expected)
 {
     Reply reply = readReply();
     if (std::ranges::none_of(expected, [&](QByteArrayView code) { return matches(reply, code); })) {
-        throw Failure{reply.text};
+        throw Failure{reply.text, reply.code};
     }
     return reply;
 }

@@ -11,6 +11,7 @@ namespace vendora::tp2 {
 /// Ends a session. Every call here may throw it; `ftp2` turns it into a result.
 struct Failure {
     QString message;
+    int code = 0; ///< of the reply that failed its test; 0 for any other failure
 };
 
 struct Reply {
@@ -34,6 +35,9 @@ public:
 
     /// Reads one reply, which must have one of the `expected` codes: "331", or a class as "2xx".
     Reply check(std::initializer_list<QByteArrayView> expected);
+
+    /// Reads one reply, whatever its code.
+    Reply answer() { return readReply(); }
 
     /// The address of the server at the other end, where the data connection goes too.
     QString peerAddress() const { return m_socket.peerAddress(); }

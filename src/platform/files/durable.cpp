@@ -14,60 +14,42 @@
 namespace vendora {
 namespace {
 
-#ifdef VENDORA_HAS_FSYNC
-/// Flushes a file, or a folder's list of names, to the disk.
-bool syncToDisk(const QString& path)
-{
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(handle) == 0;
-    return ::close(handle) == 0 && synced;
-}
-#endif
-
-/// What portable calls can do for a file: Qt's own flush to the disk, through a write of nothing.
-bool syncPortably(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly) &&
-           file.flush();
-}
-
-bool syncFile(const QString& path, Durability durability)
+/// Flushes a file, or a folder's list of names, to the disk. In the portable form nothing can be
+/// flushed; the file or folder must exist all the same.
+bool syncToDisk(const QString& path, Durability durability)
 {
 #ifdef VENDORA_HAS_FSYNC
     if (durability == Durability::Synced) {
-        return syncToDisk(path);
+        const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (handle < 0) {
+            return false;
+        }
+        const bool synced = ::fsync(handle) == 0;
+        return ::close(handle) == 0 && synced;
     }
 #endif
-    return syncPortably(path);
+    return QFileInfo::exists(path);
 }
 
-bool syncFolderOf(const QString& path, Durability durability)
+QString folderOf(const QString& path)
 {
-#ifdef VENDORA_HAS_FSYNC
-    if (durability == Durability::Synced) {
-        return syncToDisk(QFileInfo(path).absolutePath());
-    }
-#endif
-    // No portable call flushes a folder; the rename itself is atomic all the same.
-    return QFileInfo(path).exists();
+    return QFileInfo(path).absolutePath();
 }
 
 } // namespace
 
 bool moveOverDurably(const QString& source, const QString& destination, Durability durability)
 {
-    return syncFile(source, durability) && moveOver(source, destination) &&
-           syncFolderOf(destination, durability);
+    const QString from = folderOf(source);
+    const QString to = folderOf(destination);
+    return syncToDisk(source, durability) && moveOver(source, destination) &&
+           syncToDisk(to, durability) && (from == to || syncToDisk(from, durability));
 }
 
 bool writeFileDurably(const QString& path, const QByteArray& content, Durability durability)
 {
-    // The save file flushes its content before it renames it into place.
-    return writeFile(path, content) && syncFolderOf(path, durability);
+    // The save file flushes its content to the disk before it renames it into place.
+    return writeFile(path, content) && syncToDisk(folderOf(path), durability);
 }
 
 } // namespace vendora

@@ -5,13 +5,17 @@
 
 namespace vendora {
 
-// For records that stand for money: once these return true, a power cut finds the new content
-// under the new name, never the earlier name nor a part of it. Where the system offers no way to
-// flush a folder, they do what the portable calls can, as the `Durability::Portable` forms do.
+// For records that stand for money. With `Durability::Synced`, once these return true a power cut
+// finds the new content under the new name, and a moved file in one place only: the file and every
+// folder whose names changed have been flushed to the disk. `Durability::Portable` is the form for
+// a system that has no call to flush an open file or a folder: a written file's content is flushed
+// as the save file writes it, but a power cut may still undo a move or a replacement. Either way a
+// power cut never finds a part of a file under its name.
 
 enum class Durability { Synced, Portable };
 
-/// `moveOver`, with the moved file and its folder flushed to the disk.
+/// `moveOver`, with the moved file, its new folder and, when it is another, its old folder flushed
+/// to the disk.
 bool moveOverDurably(const QString& source, const QString& destination,
                      Durability durability = Durability::Synced);
 
