@@ -1,11 +1,13 @@
 """Runs both servers on a published folder until told to stop."""
 
+import errno
 import json
 import os
 import shutil
 import signal
 import sys
 import threading
+import time
 import tomllib
 
 import settings
@@ -60,6 +62,19 @@ def wait_for_end(parent):
         pass
 
 
+def bound(make, port, attempts=300):
+    """The server that make() opens. A restart asks for the port it had before, which a connection
+    of another program may hold for a moment: it waits for it, a tenth of a second at a time."""
+    for _ in range(attempts - 1):
+        try:
+            return make()
+        except OSError as error:
+            if port == 0 or error.errno != errno.EADDRINUSE:
+                raise
+            time.sleep(0.1)
+    return make()
+
+
 def serve(arguments):
     parent = os.getppid()
     folder = arguments.folder.resolve()
@@ -70,8 +85,8 @@ def serve(arguments):
     if not (folder / "ftp").is_dir():
         sys.exit(f"Nothing is published in {folder}")
 
-    ftp = make_ftp_server(folder, (HOST, arguments.ftp_port))
-    web = WebServer(folder, (HOST, arguments.http_port))
+    ftp = bound(lambda: make_ftp_server(folder, (HOST, arguments.ftp_port)), arguments.ftp_port)
+    web = bound(lambda: WebServer(folder, (HOST, arguments.http_port)), arguments.http_port)
     ftp_port, http_port = ftp.address[1], web.server_address[1]
     if arguments.config_out:
         write_overlay(arguments.config_out, arguments.edition, link_settings(ftp_port, http_port))
