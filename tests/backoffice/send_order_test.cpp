@@ -2,6 +2,7 @@
 #include "backoffice/access/remembered_login.h"
 #include "backoffice/uploads/order_history.h"
 #include "backoffice/uploads/send_order.h"
+#include "core/device/order_outbox.h"
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "pricing/paid_mark.h"
@@ -202,6 +203,34 @@ TEST_F(SendOrderTest, AnyFailureOnceTheDataHaveLeftHoldsTheOrderAndNoNameHoldsAP
     EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
     EXPECT_EQ(readFile(uploaded), first);
     EXPECT_EQ(QDir(docs).entryList(QDir::Files | QDir::Hidden), QStringList{fileName()});
+}
+
+/// A card attempt whose outcome never came, then an upload that may have arrived: the order is held
+/// naming that attempt, and goes again as those very bytes; the record of the attempt stays till
+/// then.
+TEST_F(SendOrderTest, AHeldOrderNamesTheCardAttemptInDoubtUntilItHasArrived)
+{
+    const QTemporaryDir folder;
+    const QString docs = folder.filePath(myapp().settings.FtpFolder + u"docs"_s);
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ScriptedFtpServer server(folder.path());
+    server.configure(myapp().settings);
+    ASSERT_TRUE(prepareOrderPayment(myapp(), u"39.05"_s, u"REF_1"_s));
+    const std::vector<CardAttempt> inDoubt{{.reference = u"REF_1"_s, .amount = u"39.05"_s}};
+
+    server.setQuirks({{FtpStep::Completion, FtpQuirk::Kind::Reply, "451 Failure writing.\r\n"}});
+    enviarPedido(myapp());
+    expectNotSent(u"No se ha recibido la confirmación"_s);
+    const QByteArray part = readFile(docs + u"/."_s + fileName() + u".part"_s).value_or("");
+    EXPECT_TRUE(part.contains(",'[Pago con tarjeta sin confirmar, puede haberse cobrado: ref. "
+                              "REF_1, 39.05 €]',"));
+    EXPECT_EQ(orderAttemptsInDoubt(myapp(), fileName()), inDoubt);
+
+    server.setQuirks({});
+    enviarPedido(myapp());
+    EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
+    EXPECT_EQ(readFile(docs + u'/' + fileName()), part);
+    EXPECT_THAT(orderAttemptsInDoubt(myapp(), fileName()), IsEmpty());
 }
 
 TEST_F(SendOrderTest, AnUnconfirmedOrderCanOnlyBeDiscardedWhole)

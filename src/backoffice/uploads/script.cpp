@@ -78,9 +78,11 @@ void Script::add(const QString& statement)
     m_content += oneLine(statement).toUtf8() + "\r\n";
 }
 
-void Script::addInsert(const char* table, const std::vector<Field>& fields)
+void Script::addInsert(const char* table, const std::vector<Field>& fields, const QString& remark)
 {
-    add(insertStatement(u"INSERT INTO %1 (%2) VALUES (%3)"_s, table, fields));
+    const QString statement = insertStatement(u"INSERT INTO %1 (%2) VALUES (%3)"_s, table, fields);
+    // A comment runs to the end of its line, which `add` keeps one line.
+    add(remark.isEmpty() ? statement : statement + u" -- "_s + remark);
 }
 
 void Script::addOrderInsert(const char* table, const std::vector<Field>& fields)

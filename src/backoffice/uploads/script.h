@@ -37,8 +37,9 @@ public:
     /// Whatever in it could end the line is a blank, so that it stays one statement.
     void add(const QString& statement);
 
-    /// Appends "INSERT INTO <table> (<columns>) VALUES (<values>)".
-    void addInsert(const char* table, const std::vector<Field>& fields);
+    /// Appends "INSERT INTO <table> (<columns>) VALUES (<values>)", followed, when there is a
+    /// `remark` for whoever reads the script, by " -- " and the remark, on the same line.
+    void addInsert(const char* table, const std::vector<Field>& fields, const QString& remark = {});
 
     /// The same as orders spell it: "INSERT INTO <table>(<columns>)  VALUES(<values>)".
     void addOrderInsert(const char* table, const std::vector<Field>& fields);
