@@ -14,8 +14,10 @@ namespace vendora {
 // opens, beside the outbox entry that it will become, as "<entry>.paying". The success then takes
 // no room: a rename turns it into the entry. A refusal removes it. Any other end (the page left,
 // the link lost, the app killed) leaves the outcome unknown: the record stays, in doubt, and the
-// next attempt at the same payment repeats its reference, so that the gateway sees a repeat and
-// cannot charge twice. Writes and renames are flushed to the disk, folder included.
+// next attempt at the same payment for the same amount repeats its reference, so that the gateway
+// sees a repeat and cannot charge twice. An attempt for another amount is a new one, and the
+// doubtful one stays on record until the back office has heard of it. Writes and renames are
+// flushed to the disk, folder included.
 
 /// One attempt at a card payment: the reference that it went to the gateway under, and its amount
 /// with two decimals.
