@@ -83,7 +83,7 @@ std::vector<Script::Field> lineFields(const MyApp& myapp, const liniaCarrito& li
         {"Serie_factura", sqlText({})},
         {"num_factura", sqlNumber(0)},
         {"Lin_factura", sqlNumber(0)},
-        {"num_producto", sqlText(line.num_producto)},
+        {"num_producto", sqlCode(line.num_producto)},
         {"Descripcion", sqlText(line.Descripcion)},
         {"Cantidad", sqlNumber(line.Cantidad)},
         {"Cantidad_Pendiente", sqlNumber(line.Cantidad)},

@@ -2,6 +2,7 @@
 
 #include "platform/literals.h"
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 
 #include <QRegularExpression>
 
@@ -51,6 +52,19 @@ QString sqlText(const QString& text)
     QString escaped = oneLine(text);
     escaped.replace(u'\'', u"''"_s);
     return u'\'' + escaped + u'\'';
+}
+
+QString sqlCode(const QString& code)
+{
+    if (!holdsRawBytes(code) && oneLine(code) == code) {
+        return sqlText(code);
+    }
+    const SqlBytes bytes = sqlBytes(code);
+    if (bytes.null) {
+        return u"NULL"_s;
+    }
+    const QString literal = u"X'"_s + QString::fromLatin1(bytes.bytes.toHex().toUpper()) + u'\'';
+    return bytes.blob ? literal : u"CAST("_s + literal + u" AS TEXT)"_s;
 }
 
 QByteArray requestFields(const QStringList& fields)
