@@ -246,6 +246,47 @@ TEST_F(DoubtfulAttemptTest, AnOrderOfAnotherAmountIsPaidAsANewAttemptThatNamesTh
     EXPECT_THAT(recordsInDoubt(), IsEmpty());
 }
 
+/// Two attempts in doubt, of 88.00 and then 99.00: a third for 99.00 repeats the second, and the
+/// order that goes out names the first.
+TEST_F(DoubtfulAttemptTest, ARepeatOfOneAttemptInDoubtNamesTheOtherToTheBackOffice)
+{
+    const QString num_pedido = myapp().num_Pedido;
+    loseTheOutcome([&] { chooseMethod("TARJETA"); });
+    addOil(1);
+    gateway.answer("/tpv/cargo.php", {});
+    chooseMethod("TARJETA");
+    expectScreen(routes::pagoWeb);
+    waitUntil([&] { return stage().alerts().isOpen(); }, "the notice");
+    answer("Pago", anotherAmountNotice("88.00 €", "99.00 €"), "Continuar");
+    pressPay();
+    expectText("No se ha podido cargar la página");
+    tap("Volver");
+    waitUntil([&] { return stage().alerts().isOpen(); }, "the alert");
+    answer("Pago", kInDoubt, "Continuar");
+
+    chargeFromNowOn();
+    chooseMethod("TARJETA");
+    expectScreen(routes::pagoWeb);
+    waitUntil([&] { return stage().alerts().isOpen(); }, "the notice");
+    answer("Pago",
+           u"Un intento anterior de este pago, de 88.00 €, no llegó a confirmarse y puede que se "
+           "le haya cobrado: si fue así, Marisol Hostelería lo regularizará. Este intento repite "
+           "el de 99.00 €, que tampoco llegó a confirmarse, de modo que ese no se le cobrará dos "
+           "veces."_s,
+           "Continuar");
+    pressPay();
+    answer(kCompany, kSent);
+    answer("Pago", "Pago realizado", "Continuar");
+
+    expectTwoAttempts("8800", "9900");
+    const auto [remarks, terms] = sentOrder(num_pedido);
+    EXPECT_EQ(remarks.toStdString(),
+              "[Pago con tarjeta sin confirmar, puede haberse cobrado: ref. " +
+                  referenceOf("8800").toStdString() + ", 88.00 €]");
+    EXPECT_EQ(terms.toText(), "1 99.0");
+    EXPECT_THAT(recordsInDoubt(), IsEmpty());
+}
+
 /// Sent without a card after the attempt in doubt: the order names it, and the paid mark stays 0.
 TEST_F(DoubtfulAttemptTest, AnOrderSentByAnotherMethodNamesTheAttemptInDoubt)
 {
