@@ -174,5 +174,28 @@ TEST(OrderScriptTest, ASentHeaderReadsBackAsItWent)
     }
 }
 
+/// The remarks of an order that names card attempts in doubt read back as the customer wrote them.
+TEST(OrderScriptTest, RemarksThatNameAttemptsInDoubtReadBackAsTheCustomerWroteThem)
+{
+    TestApp app;
+    MyApp& myapp = app.myapp();
+    const std::vector<CardAttempt> attempts{{.reference = u"2026_1001"_s, .amount = u"88.00"_s},
+                                            {.reference = u"2026_090704_1001"_s, .amount = u"9"_s}};
+    const QString named =
+        u"[Pago con tarjeta sin confirmar, puede haberse cobrado: ref. 2026_1001, "
+        "88.00 €; ref. 2026_090704_1001, 9.00 €]"_s;
+    for (const QString& remarks : {QString(), u"Llamar antes"_s, u"[x]"_s}) {
+        SCOPED_TRACE(remarks.toStdString());
+        myapp.dbCabecera = header();
+        myapp.dbCabecera.observacions = remarksNaming(remarks, attempts);
+        EXPECT_EQ(myapp.dbCabecera.observacions,
+                  remarks.isEmpty() ? named : remarks + u' ' + named);
+        EXPECT_EQ(remarksNaming(remarks, {}), remarks);
+        cabeceraPedido read;
+        ASSERT_TRUE(readSentHeader(orderScript(myapp, app.device.time.now()).content(), read));
+        EXPECT_EQ(read.observacions, remarks);
+    }
+}
+
 } // namespace
 } // namespace vendora

@@ -1,5 +1,6 @@
 #include "backoffice/uploads/script.h"
 #include "platform/literals.h"
+#include "platform/sql/sql_text.h"
 
 #include <gmock/gmock.h>
 
@@ -41,12 +42,35 @@ TEST(ScriptTest, NothingInATextEndsTheLineOfItsStatementOrRequest)
         Script script;
         script.add(u"UPDATE T SET A="_s + sqlText(given));
         script.addInsert("T", {{"A", sqlText(given)}});
+        script.addInsert("T", {{"A", sqlCode(given)}}, given);
         const QString content = QString::fromUtf8(script.content());
-        EXPECT_EQ(content.count(u"\r\n"_s), 2);
+        EXPECT_EQ(content.count(u"\r\n"_s), 3);
         QString withoutLineEnds = content;
         withoutLineEnds.remove(u"\r\n"_s);
         EXPECT_TRUE(
             std::none_of(withoutLineEnds.begin(), withoutLineEnds.end(), endsALineForSomeReader));
+    }
+}
+
+/// A code read from SQLite goes out as the very value: its bytes, a blob as a blob, NULL as NULL.
+TEST(ScriptTest, ACodeGoesOutAsTheValueItWasReadFrom)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"ACE001"_s, u"'ACE001'"_s},
+        {u"L'O\tB"_s, u"'L''O\tB'"_s},
+        {u"Jamón"_s, u"'Jamón'"_s},
+        {{}, u"''"_s},
+        {textFromSql("CAF\xC9"), u"CAST(X'434146C9' AS TEXT)"_s},
+        {textFromSql(std::string_view("N\0X", 3)), u"CAST(X'4E0058' AS TEXT)"_s},
+        {textFromSql("x');\nDROP TABLE T; --"),
+         u"CAST(X'7827293B0A44524F50205441424C4520543B202D2D' AS TEXT)"_s},
+        {blobFromSql("?B1"), u"X'3F4231'"_s},
+        {blobFromSql(""), u"X''"_s},
+        {nullFromSql(), u"NULL"_s},
+    };
+    for (const auto& [code, expected] : cases) {
+        SCOPED_TRACE(expected.toStdString());
+        EXPECT_EQ(sqlCode(code), expected);
     }
 }
 

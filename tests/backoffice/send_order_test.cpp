@@ -2,6 +2,8 @@
 #include "backoffice/access/remembered_login.h"
 #include "backoffice/uploads/order_history.h"
 #include "backoffice/uploads/send_order.h"
+#include "core/database/loaders.h"
+#include "core/device/order_outbox.h"
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "pricing/paid_mark.h"
@@ -253,6 +255,34 @@ TEST_F(SendOrderTest, AnyFailureOnceTheDataHaveLeftHoldsTheOrderAndNoNameHoldsAP
     EXPECT_EQ(QDir(docs).entryList(QDir::Files | QDir::Hidden), QStringList{fileName()});
 }
 
+/// A card attempt whose outcome never came, then an upload that may have arrived: the order is held
+/// naming that attempt, and goes again as those very bytes; the record of the attempt stays till
+/// then.
+TEST_F(SendOrderTest, AHeldOrderNamesTheCardAttemptInDoubtUntilItHasArrived)
+{
+    const QTemporaryDir folder;
+    const QString docs = folder.filePath(myapp().settings.FtpFolder + u"docs"_s);
+    ASSERT_TRUE(QDir().mkpath(docs));
+    ScriptedFtpServer server(folder.path());
+    server.configure(myapp().settings);
+    ASSERT_TRUE(prepareOrderPayment(myapp(), u"39.05"_s, u"REF_1"_s));
+    const std::vector<CardAttempt> inDoubt{{.reference = u"REF_1"_s, .amount = u"39.05"_s}};
+
+    server.setQuirks({{FtpStep::Completion, FtpQuirk::Kind::Reply, "451 Failure writing.\r\n"}});
+    enviarPedido(myapp());
+    expectNotSent(u"No se ha recibido la confirmación"_s);
+    const QByteArray part = readFile(docs + u"/."_s + fileName() + u".part"_s).value_or("");
+    EXPECT_TRUE(part.contains(",'[Pago con tarjeta sin confirmar, puede haberse cobrado: ref. "
+                              "REF_1, 39.05 €]',"));
+    EXPECT_EQ(orderAttemptsInDoubt(myapp(), fileName()), inDoubt);
+
+    server.setQuirks({});
+    enviarPedido(myapp());
+    EXPECT_THAT(app.ui.alertMessages(), Contains(kSent));
+    EXPECT_EQ(readFile(docs + u'/' + fileName()), part);
+    EXPECT_THAT(orderAttemptsInDoubt(myapp(), fileName()), IsEmpty());
+}
+
 TEST_F(SendOrderTest, AnUnconfirmedOrderCanOnlyBeDiscardedWhole)
 {
     const QTemporaryDir folder;
@@ -269,6 +299,72 @@ TEST_F(SendOrderTest, AnUnconfirmedOrderCanOnlyBeDiscardedWhole)
     server.setQuirks({});
     resendOrders(myapp());
     EXPECT_EQ(server.commands().filter(u"stor"_s).size(), 1);
+}
+
+/// Codes that the back office wrote as other than clean text, each beside an article whose code
+/// looks alike: each line names its article by the very value, on one line of the script. A NULL
+/// code matches no row, not even the empty code's: no line can name it.
+TEST_F(SendOrderTest, EachLineNamesItsArticleByTheValueOfItsCode)
+{
+    struct Case {
+        std::string code;      ///< as SQL writes it
+        std::string neighbour; ///< another article's
+        QString sent; ///< the line's code in hexadecimal, its type and its amount; none for no line
+    };
+    const std::vector<Case> cases{
+        {"CAST(X'434146C9' AS TEXT)", "'CAF?'", u"434146C9|text|10"_s},
+        {"CAST(X'4E0058' AS TEXT)", "'N X'", u"4E0058|text|10"_s},
+        {"X'3F4231'", "'?B1'", u"3F4231|blob|10"_s},
+        {"CAST(X'410D0A42' AS TEXT)", "'A  B'", u"410D0A42|text|10"_s},
+        {"'C''A'", "'C''''A'", u"432741|text|10"_s},
+        {"NULL", "''", {}},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::vector<std::pair<std::string, std::string>> articles{
+            {cases[index].code, "'case " + std::to_string(index) + "', 10"},
+            {cases[index].neighbour, "'neighbour', 99"}};
+        for (const auto& [code, named] : articles) {
+            const std::string name = named.substr(0, named.find(','));
+            const std::string price = named.substr(named.find(',') + 1);
+            // Each a copy of the oil, at its own price.
+            app.sql("CREATE TEMP TABLE copied AS SELECT * FROM articles"
+                    " WHERE codic_article = 'ACE001';"
+                    "UPDATE copied SET id = NULL, codic_article = " +
+                    code + ", desc_article = " + name + ", tarifa1 = " + price +
+                    "; INSERT INTO articles SELECT * FROM copied; DROP TABLE copied;"
+                    "CREATE TEMP TABLE copied AS SELECT * FROM tarixprodu"
+                    " WHERE codic_article = 'ACE001';"
+                    "UPDATE copied SET id = NULL, codic_article = " +
+                    code + ", preu = " + price +
+                    "; INSERT INTO tarixprodu SELECT * FROM copied; DROP TABLE copied;");
+        }
+    }
+    ReadArticles(myapp());
+    enviarPedido(myapp());
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(cases[index].code);
+        const auto article = std::ranges::find_if(myapp().dbArticles, [&](const auto& article) {
+            return article.desc_article == u"case %1"_s.arg(index);
+        });
+        ASSERT_NE(article, myapp().dbArticles.end());
+        app.device.time.advance(1min);
+        app.ui.alerts.clear();
+        const CartResult added =
+            InsertemLinia(myapp(), {.num_producto = article->codic_article, .Cantidad = 1});
+        if (cases[index].sent.isEmpty()) {
+            EXPECT_EQ(added, CartResult::Refused);
+            EXPECT_TRUE(myapp().dbLineas.empty());
+            continue;
+        }
+        ASSERT_EQ(added, CartResult::Done);
+        number = myapp().num_Pedido;
+        enviarPedido(myapp());
+        EXPECT_THAT(app.ui.alertMessages(), ElementsAre(kSent));
+        EXPECT_EQ(office.readUpload(u"docs"_s, fileName()).count('\n'), 2);
+        EXPECT_THAT(inBackOffice("SELECT hex(num_producto), typeof(num_producto), Importe"
+                                 " FROM linventa"),
+                    ElementsAre(cases[index].sent));
+    }
 }
 
 TEST_F(SendOrderTest, AScriptThatCannotBeWrittenIsNotUploaded)

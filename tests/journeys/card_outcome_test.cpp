@@ -22,8 +22,8 @@ const QString kInvoice = u"FACTURA  A  2601"_s;
 const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 const QString kInDoubt =
     u"No se ha podido saber si el pago se ha realizado, porque se ha perdido la conexión con la "
-    "pasarela de pago. Si vuelve a pagar, se repetirá la misma operación, de modo que no se le "
-    "cobrará dos veces."_s;
+    "pasarela de pago. Si vuelve a pagar el mismo importe, se repetirá la misma operación, de "
+    "modo que no se le cobrará dos veces."_s;
 const QString kRepeated = u"Un intento anterior de este pago no llegó a confirmarse. Este intento "
                           "repite la misma operación, de modo que no se le cobrará dos veces."_s;
 

@@ -1,5 +1,6 @@
 #include "platform/literals.h"
 #include "platform/sql/database.h"
+#include "platform/sql/sql_text.h"
 #include "support/printers.h"
 
 #include <QSet>
@@ -78,6 +79,21 @@ TEST_F(DatabaseTest, ATextReadBackIsBoundAsTheBytesItWasReadFrom)
     EXPECT_EQ(
         m_database.value("SELECT typeof(Value) FROM t WHERE Value = ?", {read.back()}).toText(),
         u"blob"_s);
+}
+
+/// The code of an article that the back office left NULL: not the empty text, nor any other.
+TEST_F(DatabaseTest, TheStringThatStandsForNullIsBoundAsNullAndMatchesNoRow)
+{
+    ASSERT_TRUE(m_database.execute("INSERT INTO t (Value) VALUES (NULL), (''), (X'')"));
+    EXPECT_EQ(m_database.value("SELECT typeof(?)", {nullFromSql()}).toText(), u"null"_s);
+    EXPECT_EQ(
+        m_database.value("SELECT count(*) FROM t WHERE Value = ?", {nullFromSql()}).toInteger(), 0);
+    const std::vector<QString> read = m_database.select(
+        "SELECT Value FROM t ORDER BY rowid", {}, [](const SqlRow& row) { return row.text(0); });
+    for (const QString& value : read) {
+        EXPECT_FALSE(standsForNull(value));
+    }
+    EXPECT_EQ(readableText(nullFromSql()), QString());
 }
 
 TEST_F(DatabaseTest, AFailureIsAResultAndLeavesTheStatementUsable)

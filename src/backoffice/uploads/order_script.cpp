@@ -1,7 +1,9 @@
 #include "backoffice/uploads/order_script.h"
 
 #include "core/helpers/dates.h"
+#include "core/helpers/euros.h"
 #include "core/myapp.h"
+#include "platform/numbers.h"
 
 #include <QHash>
 
@@ -11,6 +13,7 @@ namespace {
 // The back office numbers the order itself; the device's number travels in the file name only.
 constexpr int kUnnumbered = -1;
 const QString kSeries = u"VEND"_s;
+const QString kAttemptsOpening = u"[Pago con tarjeta sin confirmar, puede haberse cobrado: "_s;
 
 std::vector<Script::Field> headerFields(const MyApp& myapp, const QDateTime& sentAt)
 {
@@ -80,7 +83,7 @@ std::vector<Script::Field> lineFields(const MyApp& myapp, const liniaCarrito& li
         {"Serie_factura", sqlText({})},
         {"num_factura", sqlNumber(0)},
         {"Lin_factura", sqlNumber(0)},
-        {"num_producto", sqlText(line.num_producto)},
+        {"num_producto", sqlCode(line.num_producto)},
         {"Descripcion", sqlText(line.Descripcion)},
         {"Cantidad", sqlNumber(line.Cantidad)},
         {"Cantidad_Pendiente", sqlNumber(line.Cantidad)},
@@ -186,7 +189,31 @@ std::optional<QHash<QString, QString>> insertedValues(const QString& statement,
     return at > values.size() ? std::optional(byColumn) : std::nullopt;
 }
 
+/// The customer's own part of remarks made by `remarksNaming`.
+QString ownRemarks(const QString& remarks)
+{
+    const qsizetype opening = remarks.lastIndexOf(kAttemptsOpening);
+    if (opening < 0 || !remarks.endsWith(u']')) {
+        return remarks;
+    }
+    return remarks.left(opening > 0 && remarks[opening - 1] == u' ' ? opening - 1 : opening);
+}
+
 } // namespace
+
+QString remarksNaming(const QString& remarks, const std::vector<CardAttempt>& attempts)
+{
+    if (attempts.empty()) {
+        return remarks;
+    }
+    QStringList named;
+    for (const CardAttempt& attempt : attempts) {
+        named << u"ref. %1, %2"_s.arg(attempt.reference,
+                                      euros(parseNumber(attempt.amount).value_or(0)));
+    }
+    const QString note = kAttemptsOpening + named.join(u"; "_s) + u']';
+    return remarks.isEmpty() ? note : remarks + u' ' + note;
+}
 
 bool readSentHeader(const QByteArray& script, cabeceraPedido& header)
 {
@@ -210,7 +237,7 @@ bool readSentHeader(const QByteArray& script, cabeceraPedido& header)
     const qint64 codigo = sent("codigo_entrega").toLongLong();
     header.codigo_entrega = codigo == 0 ? std::nullopt : std::optional(codigo);
     header.fecha_envio = sent("fecha_envio");
-    header.observacions = sent("observacions");
+    header.observacions = ownRemarks(sent("observacions"));
     header.clave_visita = sent("clave_visita");
     return true;
 }

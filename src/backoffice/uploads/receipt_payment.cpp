@@ -6,14 +6,32 @@
 #include "core/device/receipt_outbox.h"
 #include "core/helpers/article_files.h"
 #include "core/helpers/dates.h"
+#include "core/helpers/euros.h"
 #include "core/helpers/lookups.h"
 #include "core/myapp.h"
 #include "platform/files/files.h"
+#include "platform/numbers.h"
 
 namespace vendora {
 namespace {
 
-QByteArray paymentScript(const Receipt& receipt, const QString& customer, QDate today)
+/// For whoever reads the script at the back office: the card attempts at the receipt that may
+/// have been charged though their outcome never came.
+QString attemptsRemark(const std::vector<CardAttempt>& attempts)
+{
+    if (attempts.empty()) {
+        return {};
+    }
+    QStringList named;
+    for (const CardAttempt& attempt : attempts) {
+        named << u"ref. %1, %2"_s.arg(attempt.reference,
+                                      euros(parseNumber(attempt.amount).value_or(0)));
+    }
+    return u"Pago con tarjeta sin confirmar, puede haberse cobrado: "_s + named.join(u"; "_s);
+}
+
+QByteArray paymentScript(const Receipt& receipt, const QString& customer, QDate today,
+                         const std::vector<CardAttempt>& earlier)
 {
     const QString date = sqlText(dateAsDB(today));
     Script script;
@@ -21,18 +39,20 @@ QByteArray paymentScript(const Receipt& receipt, const QString& customer, QDate 
                " AND SERIE=%2 AND EFECTO=%3 AND FECHA_COBRO=%4"_s.arg(
                    sqlNumber(receipt.num_factura), sqlText(receipt.serie),
                    sqlNumber(receipt.efecto), date));
-    script.addInsert("MOVCOBROS", {{"SERIE", sqlText(receipt.serie)},
-                                   {"NUM_FACTURA", sqlNumber(receipt.num_factura)},
-                                   {"EFECTO", sqlNumber(receipt.efecto)},
-                                   {"SERIE_COBRO", sqlText(receipt.serie_cobro)},
-                                   {"NUM_COBRO", sqlNumber(receipt.num_cobro)},
-                                   {"EFECTO_MOVIMIENTO", sqlNumber(1)},
-                                   {"IMPORTE", sqlNumber(receipt.Importe_pendiente)},
-                                   {"FECHA", date},
-                                   {"CODIC_CLIENT", sqlText(customer)},
-                                   {"TIPODOCUMENTO", sqlText(u"F"_s)},
-                                   {"FORMA_PAGO", sqlText(receipt.forma_pago)},
-                                   {"FECHA_COBRO", date}});
+    script.addInsert("MOVCOBROS",
+                     {{"SERIE", sqlText(receipt.serie)},
+                      {"NUM_FACTURA", sqlNumber(receipt.num_factura)},
+                      {"EFECTO", sqlNumber(receipt.efecto)},
+                      {"SERIE_COBRO", sqlText(receipt.serie_cobro)},
+                      {"NUM_COBRO", sqlNumber(receipt.num_cobro)},
+                      {"EFECTO_MOVIMIENTO", sqlNumber(1)},
+                      {"IMPORTE", sqlNumber(receipt.Importe_pendiente)},
+                      {"FECHA", date},
+                      {"CODIC_CLIENT", sqlText(customer)},
+                      {"TIPODOCUMENTO", sqlText(u"F"_s)},
+                      {"FORMA_PAGO", sqlText(receipt.forma_pago)},
+                      {"FECHA_COBRO", date}},
+                     attemptsRemark(earlier));
     return script.content();
 }
 
@@ -55,7 +75,8 @@ Transfer deliver(MyApp& myapp, const UndeliveredPayment& payment)
     return transfer;
 }
 
-UndeliveredPayment paymentOf(MyApp& myapp, const Receipt& receipt, const QString& reference)
+UndeliveredPayment paymentOf(MyApp& myapp, const Receipt& receipt, const QString& reference,
+                             const std::vector<CardAttempt>& earlier = {})
 {
     const QDateTime now = myapp.platform.clock.now();
     const QString customer = Dlookup(myapp, "codic_client", "clients").toText();
@@ -69,13 +90,14 @@ UndeliveredPayment paymentOf(MyApp& myapp, const Receipt& receipt, const QString
     }
     return {
         .fileName = nameAt(stamp),
-        .script = paymentScript(receipt, customer, now.date()),
+        .script = paymentScript(receipt, customer, now.date(), earlier),
         .num_factura = receipt.num_factura,
         .serie = receipt.serie,
         .efecto = receipt.efecto,
         .amount = receipt.Importe_pendiente,
         .reference = reference,
         .customer = customer,
+        .earlier = earlier,
     };
 }
 
@@ -95,9 +117,10 @@ UndeliveredPayment confirmedPayment(MyApp& myapp, const Receipt& receipt, const 
 } // namespace
 
 std::optional<QString> prepareReceiptPayment(MyApp& myapp, const Receipt& receipt,
-                                             const QString& reference)
+                                             const QString& reference,
+                                             const std::vector<CardAttempt>& earlier)
 {
-    const UndeliveredPayment payment = paymentOf(myapp, receipt, reference);
+    const UndeliveredPayment payment = paymentOf(myapp, receipt, reference, earlier);
     if (!prepareUndelivered(myapp, payment)) {
         return std::nullopt;
     }

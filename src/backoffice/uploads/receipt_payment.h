@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/device/under_way.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,10 +12,12 @@ struct MyApp;
 struct Receipt;
 
 /// Writes, before the card page opens, what the success of the receipt's card payment under
-/// `reference` must keep: its script. The name of that record; nothing when the device has no room
-/// for it, and the page must not open then.
+/// `reference` must keep: its script, naming the `earlier` attempts whose outcome never came. The
+/// name of that record; nothing when the device has no room for it, and the page must not open
+/// then.
 std::optional<QString> prepareReceiptPayment(MyApp& myapp, const Receipt& receipt,
-                                             const QString& reference);
+                                             const QString& reference,
+                                             const std::vector<CardAttempt>& earlier = {});
 
 /// Records that the receipt has been paid by card, keeping the `record` prepared for it without
 /// taking any room, uploads its script and takes it off the pending list, where it stays off

@@ -2,6 +2,7 @@
 
 #include "platform/literals.h"
 #include "platform/numbers.h"
+#include "platform/sql/sql_text.h"
 
 #include <QRegularExpression>
 
@@ -53,6 +54,19 @@ QString sqlText(const QString& text)
     return u'\'' + escaped + u'\'';
 }
 
+QString sqlCode(const QString& code)
+{
+    if (!holdsRawBytes(code) && oneLine(code) == code) {
+        return sqlText(code);
+    }
+    const SqlBytes bytes = sqlBytes(code);
+    if (bytes.null) {
+        return u"NULL"_s;
+    }
+    const QString literal = u"X'"_s + QString::fromLatin1(bytes.bytes.toHex().toUpper()) + u'\'';
+    return bytes.blob ? literal : u"CAST("_s + literal + u" AS TEXT)"_s;
+}
+
 QByteArray requestFields(const QStringList& fields)
 {
     QStringList cleaned;
@@ -78,9 +92,11 @@ void Script::add(const QString& statement)
     m_content += oneLine(statement).toUtf8() + "\r\n";
 }
 
-void Script::addInsert(const char* table, const std::vector<Field>& fields)
+void Script::addInsert(const char* table, const std::vector<Field>& fields, const QString& remark)
 {
-    add(insertStatement(u"INSERT INTO %1 (%2) VALUES (%3)"_s, table, fields));
+    const QString statement = insertStatement(u"INSERT INTO %1 (%2) VALUES (%3)"_s, table, fields);
+    // A comment runs to the end of its line, which `add` keeps one line.
+    add(remark.isEmpty() ? statement : statement + u" -- "_s + remark);
 }
 
 void Script::addOrderInsert(const char* table, const std::vector<Field>& fields)

@@ -16,6 +16,12 @@ QString oneLine(const QString& text);
 /// A text as the back office reads it: quoted, its quotes doubled and made `oneLine`.
 QString sqlText(const QString& text);
 
+/// A code as the back office wrote it, so that it names the very row it was read from: a text of
+/// characters that `sqlText` keeps as they are, as `sqlText` writes it; any other text, such as
+/// one of bytes that are not UTF-8 or one with a control character, as its bytes in hexadecimal
+/// cast to a text, a blob as a blob of its bytes, and NULL as NULL. Each stays on its line.
+QString sqlCode(const QString& code);
+
 /// A request of one line: the fields made `oneLine`, each ";" in them made a blank, joined by ";".
 QByteArray requestFields(const QStringList& fields);
 
@@ -37,8 +43,9 @@ public:
     /// Whatever in it could end the line is a blank, so that it stays one statement.
     void add(const QString& statement);
 
-    /// Appends "INSERT INTO <table> (<columns>) VALUES (<values>)".
-    void addInsert(const char* table, const std::vector<Field>& fields);
+    /// Appends "INSERT INTO <table> (<columns>) VALUES (<values>)", followed, when there is a
+    /// `remark` for whoever reads the script, by " -- " and the remark, on the same line.
+    void addInsert(const char* table, const std::vector<Field>& fields, const QString& remark = {});
 
     /// The same as orders spell it: "INSERT INTO <table>(<columns>)  VALUES(<values>)".
     void addOrderInsert(const char* table, const std::vector<Field>& fields);

@@ -56,8 +56,9 @@ QString uploadName(const MyApp& myapp)
 }
 
 /// The open order's upload as it would leave now; with `amountPaid`, as it will leave once that
-/// has been paid.
-UndeliveredOrder currentUpload(MyApp& myapp, const QDateTime& now, const QString& amountPaid = {})
+/// has been paid. Its remarks name the card attempts `inDoubt` for the back office.
+UndeliveredOrder currentUpload(MyApp& myapp, const QDateTime& now, const QString& amountPaid = {},
+                               const std::vector<CardAttempt>& inDoubt = {})
 {
     RecalculaTotals(myapp);
     cabeceraPedido& header = myapp.dbCabecera;
@@ -65,14 +66,18 @@ UndeliveredOrder currentUpload(MyApp& myapp, const QDateTime& now, const QString
         header.fecha_envio = dateAsDB(now.date());
     }
     const bool paid = header.facturat;
+    const QString remarks = header.observacions;
     header.facturat = paid || (!amountPaid.isEmpty() && amountPaid == header.Importe_total);
+    header.observacions = remarksNaming(remarks, inDoubt);
     const QByteArray script = orderScript(myapp, now).content();
     header.facturat = paid;
+    header.observacions = remarks;
     return {.fileName = uploadName(myapp),
             .script = script,
             .num_pedido = myapp.num_Pedido,
             .usuario = myapp.usuario,
-            .amountPaid = amountPaid};
+            .amountPaid = amountPaid,
+            .earlier = inDoubt};
 }
 
 bool isOpenOrder(const MyApp& myapp, const UndeliveredOrder& order)
@@ -89,6 +94,7 @@ Transfer deliver(MyApp& myapp, const UndeliveredOrder& order)
     if (!transfer.isDone()) {
         return transfer;
     }
+    settleOrderAttemptsInDoubt(myapp, order.fileName);
     if (isOpenOrder(myapp, order)) {
         recordOrder(myapp, myapp.platform.clock.now());
         // Before the outbox forgets it, so that no kill brings it back as an open order.
@@ -100,16 +106,21 @@ Transfer deliver(MyApp& myapp, const UndeliveredOrder& order)
     return transfer;
 }
 
-/// The open order as a new upload. One that may have arrived unconfirmed is kept as it went.
+/// The open order as a new upload, which names the card attempts at it that may have charged. One
+/// that may have arrived unconfirmed is kept as it went, and so is the record of those attempts
+/// until it has arrived.
 Transfer uploadOrder(MyApp& myapp)
 {
     const QDateTime now = myapp.platform.clock.now();
-    const UndeliveredOrder upload = currentUpload(myapp, now);
+    const UndeliveredOrder upload =
+        currentUpload(myapp, now, {}, orderAttemptsInDoubt(myapp, uploadName(myapp)));
     recordOrder(myapp, now);
     myapp.stockRevisado = false;
     Transfer transfer = sendFile(myapp, upload.script, myapp.dataPath(u"Docs/"_s + upload.fileName),
                                  u"docs/"_s + upload.fileName);
-    if (transfer.mayHaveArrived) {
+    if (transfer.isDone()) {
+        settleOrderAttemptsInDoubt(myapp, upload.fileName);
+    } else if (transfer.mayHaveArrived) {
         keepUndelivered(myapp, upload);
     }
     return transfer;
@@ -204,9 +215,10 @@ bool keepPaidOrder(MyApp& myapp, const QString& amount)
 }
 
 std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount,
-                                           const QString& reference)
+                                           const QString& reference,
+                                           const std::vector<CardAttempt>& earlier)
 {
-    UndeliveredOrder order = currentUpload(myapp, myapp.platform.clock.now(), amount);
+    UndeliveredOrder order = currentUpload(myapp, myapp.platform.clock.now(), amount, earlier);
     order.reference = reference;
     if (!prepareUndelivered(myapp, order)) {
         return std::nullopt;

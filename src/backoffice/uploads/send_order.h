@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/device/under_way.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,10 +28,12 @@ void enviarPedido(MyApp& myapp);
 bool keepPaidOrder(MyApp& myapp, const QString& amount);
 
 /// Writes, before the card page opens, what the success of a card payment of `amount` under
-/// `reference` for the open order must keep: its script as it will go out paid. The name of that
-/// record; nothing when the device has no room for it, and the page must not open then.
+/// `reference` for the open order must keep: its script as it will go out paid, naming the
+/// `earlier` attempts whose outcome never came. The name of that record; nothing when the device
+/// has no room for it, and the page must not open then.
 std::optional<QString> prepareOrderPayment(MyApp& myapp, const QString& amount,
-                                           const QString& reference);
+                                           const QString& reference,
+                                           const std::vector<CardAttempt>& earlier = {});
 
 /// The record that a card payment of the open order would be prepared under.
 QString orderPaymentRecord(const MyApp& myapp);

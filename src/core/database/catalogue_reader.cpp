@@ -79,7 +79,7 @@ public:
         traits.descripcion =
             m_units.value(shippedByWeight ? u"K"_s : traits.unidadmedida.text(), m_usualUnit);
         traits.descMarca = m_brands.value(traits.marca);
-        const QString code = row.text(0);
+        const QString code = row.isNull(0) ? nullFromSql() : row.text(0);
         articleCataleg article{.codic_article = m_packed(code),
                                .desc_article = m_packed(readableText(row.text(1))),
                                .cant_defecto = row.number(2),

@@ -35,7 +35,8 @@ QByteArray contentOf(const UndeliveredOrder& order)
                             {u"num_pedido"_s, order.num_pedido},
                             {u"usuario"_s, order.usuario},
                             {u"amountPaid"_s, order.amountPaid},
-                            {u"reference"_s, order.reference}};
+                            {u"reference"_s, order.reference},
+                            {u"earlier"_s, attemptsAsJson(order.earlier)}};
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
@@ -57,7 +58,8 @@ std::optional<UndeliveredOrder> readContent(const QString& fileName, const QByte
                             .num_pedido = entry[u"num_pedido"].toString(),
                             .usuario = entry[u"usuario"].toString(),
                             .amountPaid = entry[u"amountPaid"].toString(),
-                            .reference = entry[u"reference"].toString()};
+                            .reference = entry[u"reference"].toString(),
+                            .earlier = attemptsFromJson(entry[u"earlier"])};
 }
 
 std::vector<UndeliveredOrder> storedOrders(const MyApp& myapp)
@@ -72,6 +74,13 @@ std::vector<UndeliveredOrder> storedOrders(const MyApp& myapp)
         }
     }
     return orders;
+}
+
+std::optional<UndeliveredOrder> recordUnderWay(const MyApp& myapp, const QString& fileName)
+{
+    const std::optional<QString> path = entryNamed(myapp, fileName);
+    const std::optional<QByteArray> record = path ? readUnderWay(*path) : std::nullopt;
+    return record ? readContent(fileName, *record) : std::nullopt;
 }
 
 /// Stores what memory holds, as far as there is room now.
@@ -115,24 +124,48 @@ bool confirmOrderUnderWay(MyApp& myapp, const QString& fileName)
 
 void abandonOrderUnderWay(const MyApp& myapp, const QString& fileName)
 {
-    if (const std::optional<QString> path = entryNamed(myapp, fileName)) {
-        dropUnderWay(*path);
+    const std::optional<QString> path = entryNamed(myapp, fileName);
+    std::optional<UndeliveredOrder> order = path ? recordUnderWay(myapp, fileName) : std::nullopt;
+    if (!order) {
+        return;
     }
+    if (order->earlier.empty()) {
+        dropUnderWay(*path);
+        return;
+    }
+    // Without an attempt of its own: only those that it named, still in doubt.
+    order->reference.clear();
+    order->amountPaid.clear();
+    writeUnderWay(*path, contentOf(*order));
 }
 
 std::optional<QString> orderReferenceInDoubt(const MyApp& myapp, const QString& fileName)
 {
-    const std::optional<QString> path = entryNamed(myapp, fileName);
-    if (!path) {
-        return std::nullopt;
-    }
-    const std::optional<QByteArray> record = readUnderWay(*path);
-    const std::optional<UndeliveredOrder> order =
-        record ? readContent(fileName, *record) : std::nullopt;
+    const std::optional<UndeliveredOrder> order = recordUnderWay(myapp, fileName);
     if (!order || order->reference.isEmpty()) {
         return std::nullopt;
     }
     return order->reference;
+}
+
+std::vector<CardAttempt> orderAttemptsInDoubt(const MyApp& myapp, const QString& fileName)
+{
+    const std::optional<UndeliveredOrder> order = recordUnderWay(myapp, fileName);
+    if (!order) {
+        return {};
+    }
+    std::vector<CardAttempt> attempts = order->earlier;
+    if (!order->reference.isEmpty()) {
+        attempts.push_back({.reference = order->reference, .amount = order->amountPaid});
+    }
+    return attempts;
+}
+
+void settleOrderAttemptsInDoubt(const MyApp& myapp, const QString& fileName)
+{
+    if (const std::optional<QString> path = entryNamed(myapp, fileName)) {
+        dropUnderWay(*path);
+    }
 }
 
 void forgetUndelivered(MyApp& myapp, const UndeliveredOrder& order)

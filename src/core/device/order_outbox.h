@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/device/under_way.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,6 +22,9 @@ struct UndeliveredOrder {
     QString usuario;
     QString amountPaid; ///< with two decimals; "" for an order that is not paid
     QString reference;  ///< under which the gateway charged it; "" for an order that is not paid
+    /// Earlier card attempts at it whose outcome never came, of other amounts: its script names
+    /// them for the back office, which settles whatever they may have charged.
+    std::vector<CardAttempt> earlier;
 
     bool isPaid() const { return !amountPaid.isEmpty(); }
     bool operator==(const UndeliveredOrder&) const = default;
@@ -37,8 +42,15 @@ bool prepareUndelivered(const MyApp& myapp, const UndeliveredOrder& order);
 /// without taking any room. False when none was prepared.
 bool confirmOrderUnderWay(MyApp& myapp, const QString& fileName);
 
-/// Its card payment was refused.
+/// Its card payment was refused. The earlier attempts in doubt that it named stay so.
 void abandonOrderUnderWay(const MyApp& myapp, const QString& fileName);
+
+/// Every card attempt at the order prepared under `fileName` whose outcome never came, oldest
+/// first: it may have been charged, and the back office must hear of it.
+std::vector<CardAttempt> orderAttemptsInDoubt(const MyApp& myapp, const QString& fileName);
+
+/// An upload of the order that names its attempts in doubt has arrived: the record of them goes.
+void settleOrderAttemptsInDoubt(const MyApp& myapp, const QString& fileName);
 
 /// The reference of an earlier card payment of the order prepared under `fileName` whose outcome
 /// never came: the page was left, the link lost or the app killed while it was open.

@@ -47,7 +47,8 @@ QByteArray contentOf(const UndeliveredPayment& payment)
                             {u"efecto"_s, payment.efecto},
                             {u"amount"_s, payment.amount},
                             {u"reference"_s, payment.reference},
-                            {u"customer"_s, payment.customer}};
+                            {u"customer"_s, payment.customer},
+                            {u"earlier"_s, attemptsAsJson(payment.earlier)}};
     return QJsonDocument(entry).toJson();
 }
 
@@ -70,7 +71,8 @@ std::optional<UndeliveredPayment> readContent(const QString& fileName, const QBy
                               .efecto = entry[u"efecto"].toString(),
                               .amount = entry[u"amount"].toDouble(),
                               .reference = entry[u"reference"].toString(),
-                              .customer = entry[u"customer"].toString()};
+                              .customer = entry[u"customer"].toString(),
+                              .earlier = attemptsFromJson(entry[u"earlier"])};
 }
 
 std::optional<UndeliveredPayment> readEntry(const QFileInfo& file)
@@ -87,6 +89,11 @@ std::vector<UndeliveredPayment> entriesIn(const QDir& folder)
         }
     }
     return payments;
+}
+
+Receipt receiptOf(const UndeliveredPayment& payment)
+{
+    return {.num_factura = payment.num_factura, .serie = payment.serie, .efecto = payment.efecto};
 }
 
 qint64 centsOf(double amount)
@@ -108,14 +115,14 @@ bool keepUndelivered(MyApp& myapp, const UndeliveredPayment& payment)
 
 bool prepareUndelivered(const MyApp& myapp, const UndeliveredPayment& payment)
 {
-    const std::optional<UndeliveredPayment> inDoubt = paymentInDoubt(
-        myapp,
-        {.num_factura = payment.num_factura, .serie = payment.serie, .efecto = payment.efecto});
+    const std::vector<UndeliveredPayment> inDoubt = paymentsInDoubt(myapp, receiptOf(payment));
     if (!writeUnderWay(entryOf(myapp, payment), contentOf(payment))) {
         return false;
     }
-    if (inDoubt && inDoubt->fileName != payment.fileName) {
-        dropUnderWay(entryOf(myapp, *inDoubt));
+    for (const UndeliveredPayment& earlier : inDoubt) {
+        if (earlier.fileName != payment.fileName && earlier.reference == payment.reference) {
+            dropUnderWay(entryOf(myapp, earlier));
+        }
     }
     return true;
 }
@@ -136,19 +143,38 @@ void abandonPaymentUnderWay(const MyApp& myapp, const QString& fileName)
 
 std::optional<UndeliveredPayment> paymentInDoubt(const MyApp& myapp, const Receipt& receipt)
 {
+    std::vector<UndeliveredPayment> payments = paymentsInDoubt(myapp, receipt);
+    if (payments.empty()) {
+        return std::nullopt;
+    }
+    return std::move(payments.back());
+}
+
+std::vector<UndeliveredPayment> paymentsInDoubt(const MyApp& myapp, const Receipt& receipt)
+{
+    std::vector<UndeliveredPayment> payments;
     for (const QString& entry : entriesUnderWay(outbox(myapp).path())) {
-        const std::optional<UndeliveredPayment> payment =
+        std::optional<UndeliveredPayment> payment =
             readContent(QFileInfo(entry).completeBaseName(), readUnderWay(entry).value_or(""));
         if (payment && payment->settles(receipt)) {
-            return payment;
+            payments.push_back(std::move(*payment));
         }
     }
-    return std::nullopt;
+    // Their names hold the moment that they were made.
+    std::ranges::sort(payments, {}, &UndeliveredPayment::fileName);
+    return payments;
 }
 
 void markDelivered(MyApp& myapp, const UndeliveredPayment& payment)
 {
     std::erase(myapp.unstoredPayments, payment);
+    for (const UndeliveredPayment& inDoubt : paymentsInDoubt(myapp, receiptOf(payment))) {
+        if (std::ranges::any_of(payment.earlier, [&](const CardAttempt& attempt) {
+                return attempt.reference == inDoubt.reference;
+            })) {
+            dropUnderWay(entryOf(myapp, inDoubt));
+        }
+    }
     const QString mark = deliveredEntryOf(myapp, payment);
     // One rename: the payment is at every moment either waiting or delivered.
     if (QDir().mkpath(delivered(myapp).path()) && !moveOverDurably(entryOf(myapp, payment), mark)) {

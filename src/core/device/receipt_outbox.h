@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/device/under_way.h"
 #include "core/records/customer_records.h"
 
 #include <QByteArray>
@@ -22,6 +23,9 @@ struct UndeliveredPayment {
     double amount = 0; ///< what was paid: the receipt's pending amount then
     QString reference; ///< under which the gateway charged it
     QString customer;  ///< whose receipt it is: `codic_client`
+    /// Earlier card attempts at the receipt whose outcome never came, of other amounts: its script
+    /// names them for the back office, which settles whatever they may have charged.
+    std::vector<CardAttempt> earlier;
 
     bool operator==(const UndeliveredPayment&) const = default;
     bool settles(const Receipt& receipt) const
@@ -36,7 +40,8 @@ struct UndeliveredPayment {
 bool keepUndelivered(MyApp& myapp, const UndeliveredPayment& payment);
 
 /// Writes the payment as one under way, so that its success needs no room on the device; it
-/// replaces the attempt in doubt at the same receipt, if any. False when it cannot be stored.
+/// replaces the attempt in doubt at the same receipt that it repeats, if any. False when it cannot
+/// be stored.
 bool prepareUndelivered(const MyApp& myapp, const UndeliveredPayment& payment);
 
 /// The payment prepared under `fileName` has succeeded: it is kept from now on, without taking any
@@ -50,8 +55,12 @@ void abandonPaymentUnderWay(const MyApp& myapp, const QString& fileName);
 /// lost or the app killed while it was open.
 std::optional<UndeliveredPayment> paymentInDoubt(const MyApp& myapp, const Receipt& receipt);
 
+/// Every such payment, oldest first. Each stays until the back office has heard of it.
+std::vector<UndeliveredPayment> paymentsInDoubt(const MyApp& myapp, const Receipt& receipt);
+
 /// The back office has confirmed the payment. It is remembered as delivered, so that the receipt is
-/// not offered again while the back office still lists it as it stood.
+/// not offered again while the back office still lists it as it stood; the attempts in doubt that
+/// its script named are forgotten.
 void markDelivered(MyApp& myapp, const UndeliveredPayment& payment);
 
 /// Those stored and those that memory holds.

@@ -3,9 +3,11 @@
 #include "platform/files/durable.h"
 #include "platform/files/files.h"
 #include "platform/literals.h"
+#include "platform/numbers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 
 namespace vendora {
 namespace {
@@ -17,7 +19,37 @@ QString recordOf(const QString& entry)
     return entry + kSuffix;
 }
 
+qint64 centsOf(const QString& amount)
+{
+    return qRound64(parseNumber(amount).value_or(0) * 100);
+}
+
 } // namespace
+
+bool sameAmount(const QString& one, const QString& other)
+{
+    return centsOf(one) == centsOf(other);
+}
+
+QJsonArray attemptsAsJson(const std::vector<CardAttempt>& attempts)
+{
+    QJsonArray array;
+    for (const CardAttempt& attempt : attempts) {
+        array.append(
+            QJsonObject{{u"reference"_s, attempt.reference}, {u"amount"_s, attempt.amount}});
+    }
+    return array;
+}
+
+std::vector<CardAttempt> attemptsFromJson(const QJsonValue& value)
+{
+    std::vector<CardAttempt> attempts;
+    for (const auto& attempt : value.toArray()) {
+        attempts.push_back({.reference = attempt[u"reference"].toString(),
+                            .amount = attempt[u"amount"].toString()});
+    }
+    return attempts;
+}
 
 bool writeUnderWay(const QString& entry, const QByteArray& content)
 {

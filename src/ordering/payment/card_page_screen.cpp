@@ -41,8 +41,9 @@ void CardPageScreen::onWillHide()
         // The record stays, and the next attempt repeats this one's reference.
         myapp.ui.alert({kTitle,
                         u"No se ha podido saber si el pago se ha realizado, porque se ha perdido "
-                        "la conexión con la pasarela de pago. Si vuelve a pagar, se repetirá la "
-                        "misma operación, de modo que no se le cobrará dos veces."_s,
+                        "la conexión con la pasarela de pago. Si vuelve a pagar el mismo "
+                        "importe, se repetirá la misma operación, de modo que no se le cobrará "
+                        "dos veces."_s,
                         {kContinue}});
     }
     m_linkLost = false;

@@ -21,7 +21,8 @@ void payReceipt(MyApp& myapp, const Receipt& receipt);
 /// other end without a success leaves that record in doubt, for the next attempt to repeat.
 void abandonPayment(MyApp& myapp, const CardPaymentParameters& payment);
 
-/// The end of a reference that tells one attempt from the next: "_hhmmss_<user>".
-QString attemptSuffix(const MyApp& myapp);
+/// The end of a reference that tells one attempt from the next: "_hhmmss_<user>", of the time
+/// now or `secondsLater`.
+QString attemptSuffix(const MyApp& myapp, int secondsLater = 0);
 
 } // namespace vendora

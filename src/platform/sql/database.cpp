@@ -85,6 +85,9 @@ private:
     int bind(int index, double number) { return sqlite3_bind_double(m_handle, index, number); }
     int bind(int index, const QString& text)
     {
+        if (standsForNull(text)) {
+            return sqlite3_bind_null(m_handle, index);
+        }
         return withBytes(text, [&](const char* bytes, int size, bool blob) {
             return blob ? sqlite3_bind_blob(m_handle, index, bytes, size, SQLITE_TRANSIENT)
                         : sqlite3_bind_text(m_handle, index, bytes, size, SQLITE_TRANSIENT);

@@ -7,6 +7,8 @@ namespace {
 
 constexpr char16_t kEscape = 0xdc00;
 constexpr char16_t kBlob = kEscape;
+/// Alone, as no text read from SQLite can be: the escaped bytes run from U+DC80.
+constexpr char16_t kNull = kEscape + 1;
 
 bool isEscapedByte(char16_t unit)
 {
@@ -109,9 +111,19 @@ QString blobFromSql(std::string_view bytes)
     return text;
 }
 
+QString nullFromSql()
+{
+    return {1, QChar(kNull)};
+}
+
+bool standsForNull(QStringView text)
+{
+    return text.size() == 1 && text.front().unicode() == kNull;
+}
+
 bool holdsRawBytes(QStringView text)
 {
-    if (text.startsWith(QChar(kBlob))) {
+    if (text.startsWith(QChar(kBlob)) || standsForNull(text)) {
         return true;
     }
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -132,6 +144,10 @@ SqlBytes sqlBytes(QStringView text)
         return {.bytes = text.toUtf8()};
     }
     SqlBytes result;
+    if (standsForNull(text)) {
+        result.null = true;
+        return result;
+    }
     if (text.startsWith(QChar(kBlob))) {
         result.blob = true;
         text = text.sliced(1);
@@ -161,6 +177,9 @@ QString readableText(const QString& text)
 {
     if (!holdsRawBytes(text)) {
         return text;
+    }
+    if (standsForNull(text)) {
+        return {};
     }
     QString readable = text.startsWith(QChar(kBlob)) ? text.sliced(1) : text;
     for (QChar& character : readable) {

@@ -23,14 +23,21 @@ QString textFromSql(std::string_view bytes);
 /// The string that stands for a blob of these bytes.
 QString blobFromSql(std::string_view bytes);
 
+/// The string that stands for a code that is NULL: it is bound as NULL again, and so matches no
+/// row, and no code that is a text or a blob, the empty one included. It reads as no text.
+QString nullFromSql();
+
+bool standsForNull(QStringView text);
+
 /// How a string is bound.
 struct SqlBytes {
     QByteArray bytes;
     bool blob = false;
+    bool null = false;
 };
 
 /// Whether the string stands for anything but the UTF-8 of its characters: a text that is not
-/// valid UTF-8, or a blob.
+/// valid UTF-8, a blob, or NULL.
 bool holdsRawBytes(QStringView text);
 
 /// What the string stands for: its UTF-8, or the bytes that it was read from.

@@ -1,6 +1,7 @@
 #include "pricing/engine/cart_store.h"
 
 #include "platform/sql/database.h"
+#include "platform/sql/sql_text.h"
 #include "pricing/quantity.h"
 
 #include <QStringList>
@@ -60,6 +61,10 @@ constexpr auto kColumns = std::to_array<Column>({
     // The table has no column for it; this one is otherwise unused and never leaves the device.
     {"UltimDescompte", &Line::voucherShare},
 });
+
+const int kCodeColumn =
+    static_cast<int>(std::ranges::find(kColumns, std::string_view("num_producto"), &Column::name) -
+                     kColumns.begin());
 
 // The columns that are the same on every row.
 constexpr auto kOrderKindColumns = std::to_array<std::string_view>({"tipodocumento", "tipo"});
@@ -163,6 +168,10 @@ std::optional<std::vector<liniaCarrito>> readStoredLines(Database& database)
         for (const Column& column : kColumns) {
             std::visit([&](auto field) { assign(line.*field, row.value(position++)); },
                        column.field);
+        }
+        // A code that is NULL stays so: it is no article's, not even the empty code's.
+        if (row.isNull(kCodeColumn)) {
+            line.num_producto = nullFromSql();
         }
         line.cant_defecto = quantityStep(row.number(position));
     });

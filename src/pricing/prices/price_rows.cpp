@@ -290,6 +290,9 @@ const UnitRow* PriceRows::unit(const QString& code) const
 const PriceRows& PriceBook::of(const QString& article) const
 {
     const SqlBytes code = sqlBytes(article);
+    if (code.null) {
+        return m_none;
+    }
     const Filed& filed = code.blob ? m_blobs : m_texts;
     const auto found = filed.find(std::string_view(code.bytes.constData(), code.bytes.size()));
     return found == filed.end() ? m_none : found->second;
@@ -311,6 +314,9 @@ PriceRows& PriceBook::rowsOf(const QString& code)
 PriceRows PriceBook::take(const QString& article)
 {
     const SqlBytes code = sqlBytes(article);
+    if (code.null) {
+        return {};
+    }
     Filed& filed = code.blob ? m_blobs : m_texts;
     const auto found = filed.find(std::string_view(code.bytes.constData(), code.bytes.size()));
     if (found == filed.end()) {
