@@ -25,11 +25,17 @@ const QString kInDoubt =
     "pasarela de pago. Si vuelve a pagar el mismo importe, se repetirá la misma operación, de "
     "modo que no se le cobrará dos veces."_s;
 
+/// An amount as a sentence writes it, its sign on the line of its figure.
+QString inText(QString amount)
+{
+    return amount.replace(u' ', QChar::Nbsp);
+}
+
 QString anotherAmountNotice(const QString& before, const QString& now)
 {
     return u"Un intento anterior de este pago, de %1, no llegó a confirmarse y puede que se le "
            "haya cobrado: si fue así, Marisol Hostelería lo regularizará. Este es un pago nuevo, "
-           "de %2."_s.arg(before, now);
+           "de %2."_s.arg(inText(before), inText(now));
 }
 
 /// The gateway's first page: one button across the whole page, which leads to "cargo.php", where
@@ -268,12 +274,13 @@ TEST_F(DoubtfulAttemptTest, ARepeatOfOneAttemptInDoubtNamesTheOtherToTheBackOffi
     chooseMethod("TARJETA");
     expectScreen(routes::pagoWeb);
     waitUntil([&] { return stage().alerts().isOpen(); }, "the notice");
-    answer("Pago",
-           u"Un intento anterior de este pago, de 88.00 €, no llegó a confirmarse y puede que se "
-           "le haya cobrado: si fue así, Marisol Hostelería lo regularizará. Este intento repite "
-           "el de 99.00 €, que tampoco llegó a confirmarse, de modo que ese no se le cobrará dos "
-           "veces."_s,
-           "Continuar");
+    answer(
+        "Pago",
+        u"Un intento anterior de este pago, de %1, no llegó a confirmarse y puede que se le "
+        "haya cobrado: si fue así, Marisol Hostelería lo regularizará. Este intento repite el "
+        "de %2, que tampoco llegó a confirmarse, de modo que ese no se le cobrará dos veces."_s.arg(
+            inText(u"88.00 €"_s), inText(u"99.00 €"_s)),
+        "Continuar");
     pressPay();
     answer(kCompany, kSent);
     answer("Pago", "Pago realizado", "Continuar");

@@ -54,6 +54,12 @@ QString freshReference(const MyApp& myapp, const CardPaymentParameters& payment,
     return reference;
 }
 
+/// An amount within a sentence, its sign kept on the line of its figure.
+QString amountInText(const QString& digits)
+{
+    return euros(parseNumber(digits).value_or(0)).replace(u' ', QChar::Nbsp);
+}
+
 /// What the customer must know before paying, when earlier attempts may have been charged.
 QString doubtNotice(const MyApp& myapp, const std::vector<CardAttempt>& earlier,
                     const std::optional<CardAttempt>& repeated, const QString& amount)
@@ -63,7 +69,7 @@ QString doubtNotice(const MyApp& myapp, const std::vector<CardAttempt>& earlier,
     }
     QStringList amounts;
     for (const CardAttempt& attempt : earlier) {
-        amounts << euros(parseNumber(attempt.amount).value_or(0));
+        amounts << amountInText(attempt.amount);
     }
     const QString listed =
         amounts.size() == 1
@@ -77,7 +83,7 @@ QString doubtNotice(const MyApp& myapp, const std::vector<CardAttempt>& earlier,
             : u"Unos intentos anteriores de este pago, de %1, no llegaron a confirmarse y puede "
               "que se le hayan cobrado: si fue así, %2 los regularizará. "_s.arg(listed,
                                                                                  wholesaler);
-    const QString now = euros(parseNumber(amount).value_or(0));
+    const QString now = amountInText(amount);
     notice += repeated ? u"Este intento repite el de %1, que tampoco llegó a confirmarse, de modo "
                          "que ese no se le cobrará dos veces."_s.arg(now)
                        : u"Este es un pago nuevo, de %1."_s.arg(now);
