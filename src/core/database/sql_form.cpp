@@ -138,9 +138,9 @@ bool isLayoutWithAddedColumns(const QString& found, const QString& own)
         return false;
     }
     const QList<QStringList> added = wordsOfEachPart(found.sliced(columns.size()).chopped(1));
-    // Each is a column: a name first, and no constraint of the table.
-    return std::ranges::all_of(
-        added, [](const QStringList& words) { return !words.isEmpty() && isPlainColumn(words); });
+    // Each is a column, and none a constraint of the table.
+    return std::ranges::all_of(added,
+                               [](const QStringList& words) { return isPlainColumn(words); });
 }
 
 } // namespace vendora
