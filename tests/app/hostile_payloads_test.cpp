@@ -93,6 +93,21 @@ PayloadCase unreadableLength(const char* name, const QByteArray& length)
                          "\r\nConnection: close\r\n\r\nDELETE FROM articles\n"};
 }
 
+/// Statements that rebuild the table of the home's database with its own columns and a
+/// constraint more, and put its rows back.
+QByteArray rebuiltWith(const QString& home, const QString& table, const QString& constraint)
+{
+    Database database;
+    database.open(home + u"/temporary/database/tramalux.sqlite"_s);
+    QString sql = database.value("SELECT sql FROM sqlite_master WHERE name = ?", {table})
+                      .toText()
+                      .replace(u'\n', u' ');
+    sql.chop(1);
+    return u"CREATE TABLE aside AS SELECT * FROM %1\nDROP TABLE %1\n%2, %3)\n"
+           "INSERT INTO %1 SELECT * FROM aside\nDROP TABLE aside\n"_s.arg(table, sql, constraint)
+               .toUtf8();
+}
+
 /// Where the prepared home keeps a picture, an order still to be sent and a document's link file.
 const QString kPicture = u"temporary/categorias/01.jpg"_s;
 const QString kOutboxEntry = u"documents/undelivered/orders/brelvanta_20260101000000_.dll.json"_s;
@@ -158,6 +173,55 @@ const PayloadCase kCases[] = {
          },
      .reported = {"Tables given back their layout: articles, MARCAS"},
      .dropsTheCatalogue = true},
+    // Tables and indexes of the app's layout, which the statements may neither stand in front of
+    // by another spelling, nor move aside under another name, nor leave made otherwise.
+    {.name = "SqlLinesShadowingByAnotherSpelling",
+     .entries =
+         [](const QString&, const QByteArray&) {
+             return Entries{{u"BrelvantaPC.dll"_s,
+                             "CREATE TABLE temp.FAVORITOS (x)\n"
+                             "CREATE TABLE \"TEMP\".capventa AS SELECT 1 AS num_pedido\n"
+                             "CREATE VIEW temp.articles AS SELECT 'x' AS codic_article\n"
+                             "CREATE VIRTUAL TABLE temp.articles USING rtree(id, a, b)\n"
+                             "CREATE VIRTUAL TABLE linventa_shapes USING rtree(id, a, b)\n"
+                             "ANALYZE\n"}};
+         },
+     .reported = {"not authorized", "not authorized", "not authorized", "not authorized",
+                  "not authorized", "not authorized"}},
+    {.name = "SqlLinesRenamingKeptTablesAside",
+     .entries =
+         [](const QString&, const QByteArray&) {
+             return Entries{{u"BrelvantaPC.dll"_s, "ALTER TABLE articles RENAME TO articles_old\n"
+                                                   "CREATE TABLE articles (codic_article)\n"
+                                                   "ALTER TABLE FAVORITOS RENAME TO fav_old\n"
+                                                   "ALTER TABLE capventa RENAME TO capventa_old\n"
+                                                   "DROP INDEX articles1\n"
+                                                   "CREATE INDEX articles1 ON articles (lote)\n"
+                                                   "DROP INDEX capventa1\n"
+                                                   "CREATE VIEW capventa1 AS SELECT 1\n"}};
+         },
+     .reported = {"not authorized", "not authorized", "not authorized", "already exists"}},
+    {.name = "SqlLinesRebuildingTablesWithConstraintsOfTheirOwn",
+     .entries =
+         [](const QString& home, const QByteArray&) {
+             return Entries{{u"BrelvantaPC.dll"_s,
+                             rebuiltWith(home, u"articles"_s, u"CHECK (codic_article <> 'Z')"_s) +
+                                 rebuiltWith(home, u"FAVORITOS"_s, u"UNIQUE (CODIC_ARTICLE)"_s) +
+                                 rebuiltWith(home, u"capventa"_s, u"CHECK (total < 1000)"_s)}};
+         },
+     .reported = {"Tables given back their layout: articles, capventa, FAVORITOS"}},
+    {.name = "SqlLinesWhoseRowsTheLayoutCannotHold",
+     .entries =
+         [](const QString&, const QByteArray&) {
+             // The layout's own key refuses the favourites back side by side.
+             return Entries{{u"BrelvantaPC.dll"_s, "CREATE TABLE aside AS SELECT * FROM FAVORITOS\n"
+                                                   "DROP TABLE FAVORITOS\n"
+                                                   "CREATE TABLE FAVORITOS AS SELECT * FROM aside\n"
+                                                   "INSERT INTO FAVORITOS SELECT * FROM aside\n"
+                                                   "UPDATE FAVORITOS SET id = 1\n"
+                                                   "DELETE FROM articles\n"}};
+         },
+     .reported = {"could not be given back their layout, and the import is undone"}},
     unreadableLength("SqlLinesOfALengthPast64Bits", "18446744073709551616"),
     unreadableLength("SqlLinesOfALengthOf20Digits", "99999999999999999999"),
     unreadableLength("SqlLinesOfANegativeLength", "-1"),

@@ -435,6 +435,20 @@ const HostileCase kCases[] = {
      .terminatesMidway = true,
      // Far longer than the wait for the signal's answer.
      .moreConfig = "SqlLinesRunTimeout = 60\n"},
+    // A run that the app's end cut short counts towards the file's time: the next start runs it
+    // only for what is left, and then refuses it as one that took too long.
+    {.name = "SigtermDuringAnEndlessQueryThenItsTimeRunsOut",
+     .misbehave =
+         [](Servers&, const QString& served, const QString&) {
+             writeFile(served + u'/' + kSyncArchive, sqlLinesArchive(kEndlessQuery));
+         },
+     .awaited = "Running the SQL-lines file",
+     .archiveStaysDue = true,
+     .mostTime = 10s,
+     .mostDiskGrowth = 4 * kMegabyte,
+     .terminatesMidway = true,
+     .moreConfig = "SqlLinesRunTimeout = 2\n",
+     .awaitedOnRestart = "The SQL-lines file took too long and is undone"},
     {.name = "EndlessQueryFromTheWeb",
      .misbehave =
          [](Servers& servers, const QString&, const QString&) {

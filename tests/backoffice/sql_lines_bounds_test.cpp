@@ -1,8 +1,10 @@
 #include "back_office_fixture.h"
 #include "backoffice/sync/archives.h"
+#include "backoffice/sync/refused_lines.h"
 #include "backoffice/sync/sql_lines.h"
 #include "platform/files/files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -62,6 +64,34 @@ TEST_F(SqlLinesBoundsTest, AFileThatPassesABoundIsUndoneAndNotRunAgain)
 
     EXPECT_EQ(import("INSERT INTO t VALUES (5)\n"), ImportOutcome::Imported);
     EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1", "5"));
+}
+
+TEST_F(SqlLinesBoundsTest, RunsThatTheAppsEndCutShortCountTowardsTheBound)
+{
+    myapp().settings.SqlLinesRunTimeout = 30;
+    const auto digestOf = [](const QByteArray& lines) {
+        return QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex();
+    };
+    const QByteArray endless = "INSERT INTO t VALUES (2)\nSELECT count(*) FROM (WITH RECURSIVE "
+                               "c(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM c) SELECT i FROM c);\n";
+    const QByteArray spent = "INSERT INTO t VALUES (3)\n";
+    const QByteArray timeLeft = "INSERT INTO t VALUES (4)\n";
+    // Earlier starts ended during runs of each, after so many milliseconds in all.
+    ASSERT_TRUE(writeFile(myapp().dataPath(kStoppedLinesFile), digestOf(endless) + " 29900\n" +
+                                                                   digestOf(spent) + " 30000\n" +
+                                                                   digestOf(timeLeft) + " 1000\n"));
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(import(endless), ImportOutcome::Refused);
+    EXPECT_LT(clock.elapsed(), 15'000) << "it ran for the whole of its time";
+    EXPECT_EQ(import(spent), ImportOutcome::Refused);
+    EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1"));
+    const QByteArray refused = readFile(myapp().dataPath(kRefusedLinesFile)).value_or("");
+    EXPECT_TRUE(refused.contains(digestOf(endless)) && refused.contains(digestOf(spent)));
+
+    EXPECT_EQ(import(timeLeft), ImportOutcome::Imported);
+    EXPECT_THAT(rows("SELECT v FROM t"), ElementsAre("1", "4"));
 }
 
 } // namespace

@@ -366,6 +366,70 @@ TEST_F(SyncImportTest, TablesThatDownloadedLinesDropOrReshapeGetTheirLayoutBack)
     EXPECT_THAT(rows("SELECT preu FROM tarixprodu"), ElementsAre("1", "2"));
 }
 
+TEST_F(SyncImportTest, TablesRebuiltWithConstraintsIndexesMovedAndForgedStatisticsGoBack)
+{
+    constexpr auto kLayout = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
+    constexpr auto kLookup = "EXPLAIN QUERY PLAN SELECT * FROM articles WHERE codic_article = 'A'";
+    const QStringList layout = rows(kLayout);
+    app.sql("INSERT INTO marcas (codic, descripcio) VALUES ('M', 'Marca'), ('N', 'Otra');"
+            "INSERT INTO CAPFAVORITOS (NOM, usuario) VALUES ('Semana', '');"
+            "INSERT INTO articles (codic_article) VALUES ('A'), ('B');"
+            "ANALYZE; DELETE FROM sqlite_stat1;"
+            "INSERT INTO sqlite_stat1 VALUES ('articles', 'articles1', '1000000 1000000'),"
+            " ('articles', 'articles10', '1000000 1000000 1000000 1000000 1000000');"
+            "ANALYZE sqlite_master");
+    ASSERT_THAT(rows(kLookup).join(u' ').toStdString(),
+                testing::Not(testing::HasSubstr("(codic_article=?)")));
+    // The same columns, with a constraint of the table's own.
+    const auto rebuiltWith = [&](const QString& table, const QString& constraint) {
+        QString sql =
+            rows("SELECT sql FROM sqlite_master WHERE name = '" + table.toStdString() + "'")
+                .value(0)
+                .replace(u'\n', u' ');
+        sql.chop(1);
+        return u"CREATE TABLE aside AS SELECT * FROM %1\nDROP TABLE %1\n%2, %3)\n"
+               "INSERT INTO %1 SELECT * FROM aside\nDROP TABLE aside\n"_s
+                   .arg(table, sql, constraint)
+                   .toUtf8();
+    };
+
+    ASSERT_TRUE(importLines(rebuiltWith(u"MARCAS"_s, u"CHECK (codic <> 'X')"_s) +
+                            rebuiltWith(u"CAPFAVORITOS"_s, u"UNIQUE (NOM)"_s) +
+                            "ALTER TABLE articles RENAME TO articles_old\n"
+                            "DROP INDEX articles1\n"
+                            "CREATE INDEX articles1 ON articles (desc_article)\n"
+                            "DROP INDEX articles2\n"
+                            "CREATE VIEW articles2 AS SELECT 1\n"
+                            "DROP INDEX Marcas1\n"
+                            "CREATE TABLE Marcas1 (x)\n"));
+
+    EXPECT_EQ(rows(kLayout), layout);
+    EXPECT_THAT(rows("SELECT codic, descripcio FROM marcas"), ElementsAre("M|Marca", "N|Otra"));
+    EXPECT_THAT(rows("SELECT NOM FROM CAPFAVORITOS"), ElementsAre("Semana"));
+    EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("A", "B"));
+    EXPECT_THAT(rows(kLookup).join(u' ').toStdString(), testing::HasSubstr("(codic_article=?)"));
+}
+
+TEST_F(SyncImportTest, ARebuildThatCannotKeepTheRowsUndoesTheWholeFile)
+{
+    constexpr auto kLayout = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
+    app.sql("INSERT INTO FAVORITOS (CODIC_ARTICLE, codi, usuario) VALUES "
+            "('A1', 'Semana', ''), ('B2', 'Semana', '');"
+            "INSERT INTO marcas (codic) VALUES ('M')");
+    const QStringList layout = rows(kLayout);
+
+    // Rows that the layout's own key cannot hold side by side.
+    EXPECT_FALSE(importLines("CREATE TABLE aside AS SELECT * FROM FAVORITOS\n"
+                             "DROP TABLE FAVORITOS\n"
+                             "CREATE TABLE FAVORITOS AS SELECT * FROM aside\n"
+                             "UPDATE FAVORITOS SET id = 1\n"
+                             "DELETE FROM marcas\n"));
+
+    EXPECT_EQ(rows(kLayout), layout);
+    EXPECT_THAT(rows("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY 1"), ElementsAre("A1", "B2"));
+    EXPECT_THAT(rows("SELECT codic FROM marcas"), ElementsAre("M"));
+}
+
 TEST_F(SyncImportTest, ALayoutLostEarlierComesBackBeforeTheSyncDatabaseIsCopied)
 {
     app.sql("DROP TABLE articles; ALTER TABLE clients RENAME COLUMN nif TO gone");

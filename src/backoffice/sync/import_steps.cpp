@@ -57,19 +57,29 @@ void runDownloaded(Database& database, const QByteArray& line)
 {
     // The cart is the device's own: only its engine writes it, and a paid order in it must stay
     // as it was paid.
-    static constexpr std::array<const char*, 1> kKept{"LinVentaTemp"};
-    if (!database.executeConfined({line.constData(), static_cast<size_t>(line.size())}, kKept)) {
+    static constexpr std::array<const char*, 1> kUntouched{"LinVentaTemp"};
+    const SqlConfinement confinement{.untouched = kUntouched, .owned = layoutTables()};
+    if (!database.executeConfined({line.constData(), static_cast<size_t>(line.size())},
+                                  confinement)) {
         qCWarning(console).noquote() << "SQL error:" << withoutTexts(database.lastError()) << "in"
                                      << withoutTexts(QString::fromUtf8(line).trimmed());
     }
 }
 
-void restoreAppTables(Database& database)
+bool restoreAppTables(Database& database)
 {
-    const QStringList rebuilt = restoreLayout(database);
-    if (!rebuilt.isEmpty()) {
-        qCWarning(console).noquote() << "Tables given back their layout:" << rebuilt.join(u", "_s);
+    const RestoredLayout restored = restoreLayout(database);
+    if (!restored.isWhole()) {
+        qCWarning(console).noquote()
+            << "The app's tables could not be given back their layout, and the import is undone:"
+            << restored.failure;
+        return false;
     }
+    if (!restored.rebuilt.isEmpty()) {
+        qCWarning(console).noquote()
+            << "Tables given back their layout:" << restored.rebuilt.join(u", "_s);
+    }
+    return true;
 }
 
 void raiseMinimumQuantities(Database& database)

@@ -30,8 +30,9 @@ public:
 void runDownloaded(Database& database, const QByteArray& line);
 
 /// Gives the app's tables back their layout after downloaded lines have run, before anything reads
-/// them; what was dropped comes back empty, for the next sync to fill.
-void restoreAppTables(Database& database);
+/// them; what was dropped comes back empty, for the next sync to fill. False, and printed, when
+/// the layout could not be made whole: the import must then be undone.
+bool restoreAppTables(Database& database);
 
 /// Adds a thousandth to the tariffs' minimum quantities, except to those that have it already.
 void raiseMinimumQuantities(Database& database);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace vendora {
 
 struct MyApp;
@@ -19,5 +21,16 @@ bool wasRefused(const MyApp& myapp, const QByteArray& digest);
 
 /// Remembers the digest, beside a few of the latest.
 void rememberRefused(const MyApp& myapp, const QByteArray& digest);
+
+/// The file of the data directory that remembers how long the runs of SQL-lines files that the
+/// app's end cut short took, so that a file's bound of time holds across starts.
+inline constexpr QLatin1StringView kStoppedLinesFile("stoppedlines.txt");
+
+/// How long the runs of a file of this digest that the app's end cut short have taken.
+std::chrono::milliseconds timeSpent(const MyApp& myapp, const QByteArray& digest);
+
+/// Remembers it, beside a few of the latest; nothing forgets it.
+void rememberTimeSpent(const MyApp& myapp, const QByteArray& digest,
+                       std::chrono::milliseconds spent);
 
 } // namespace vendora

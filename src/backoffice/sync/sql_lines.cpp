@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/sql/run_bounds.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUuid>
@@ -32,8 +33,14 @@ void printEnd(SqlRunEnd end)
     qCInfo(console).noquote() << "The SQL-lines file" << endOfRun(end) << "and is undone";
 }
 
+/// How a run of the file ended.
+struct LinesRun {
+    ImportOutcome outcome;
+    SqlRunEnd end;
+};
+
 /// A file whose last statement lacks its line end may have been cut short, so none of it runs.
-ImportOutcome runLines(Database& database, QFile& file, const SqlRunLimits& limits)
+LinesRun runLines(Database& database, QFile& file, const SqlRunLimits& limits)
 {
     SqlRunBounds bounds(database, limits);
     Transaction transaction(database);
@@ -56,14 +63,40 @@ ImportOutcome runLines(Database& database, QFile& file, const SqlRunLimits& limi
     const SqlRunEnd end = bounds.finish();
     if (end != SqlRunEnd::Within) {
         printEnd(end);
-        return refusesPayload(end) ? ImportOutcome::Refused : ImportOutcome::Failed;
+        return {refusesPayload(end) ? ImportOutcome::Refused : ImportOutcome::Failed, end};
     }
+    // The app's own work, outside the bounds that the downloaded lines are held to.
+    whole = whole && restoreAppTables(database);
     if (whole) {
-        // The app's own work, outside the bounds that the downloaded lines are held to.
-        restoreAppTables(database);
         raiseMinimumQuantities(database);
     }
-    return whole && transaction.commit() ? ImportOutcome::Imported : ImportOutcome::Failed;
+    return {whole && transaction.commit() ? ImportOutcome::Imported : ImportOutcome::Failed, end};
+}
+
+/// Runs the file within what is left of its time: a run that the app's end cut short counts
+/// towards it, so that no file holds more than its time over all the starts that run it.
+ImportOutcome runWithinItsTime(MyApp& myapp, const QString& path, const QByteArray& digest)
+{
+    SqlRunLimits limits = downloadedSqlLimits(myapp);
+    const std::chrono::milliseconds spent = timeSpent(myapp, digest);
+    if (spent >= limits.time) {
+        qCInfo(console) << "The SQL-lines file has taken its time in earlier runs; it is not run";
+        return ImportOutcome::Refused;
+    }
+    limits.time -= spent;
+    qCInfo(console).noquote() << u"Running the SQL-lines file, within %1 ms"_s.arg(
+        qint64{limits.time.count()});
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return ImportOutcome::Failed;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const LinesRun run = runLines(myapp.dbConn, file, limits);
+    if (run.end == SqlRunEnd::Stopped) {
+        rememberTimeSpent(myapp, digest, spent + std::chrono::milliseconds(clock.elapsed()));
+    }
+    return run.outcome;
 }
 
 ImportOutcome importLines(MyApp& myapp, const QString& path)
@@ -73,11 +106,7 @@ ImportOutcome importLines(MyApp& myapp, const QString& path)
     if (wasRefused(myapp, digest)) {
         qCInfo(console) << "The SQL-lines file passed a bound before; it is not run again";
     } else {
-        qCInfo(console) << "Running the SQL-lines file";
-        QFile file(path);
-        outcome = file.open(QIODevice::ReadOnly)
-                      ? runLines(myapp.dbConn, file, downloadedSqlLimits(myapp))
-                      : ImportOutcome::Failed;
+        outcome = runWithinItsTime(myapp, path, digest);
         if (outcome == ImportOutcome::Refused) {
             rememberRefused(myapp, digest);
         }

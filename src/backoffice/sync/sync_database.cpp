@@ -219,7 +219,9 @@ ImportOutcome importAttached(MyApp& myapp)
                                   << "and its import is undone";
         return refusesPayload(altered) ? ImportOutcome::Refused : ImportOutcome::Failed;
     }
-    restoreAppTables(database);
+    if (!restoreAppTables(database)) {
+        return ImportOutcome::Failed;
+    }
     for (const SyncTable& table : syncTables()) {
         if (database.stopRequested()) {
             break;

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/literals.h"
+#include "platform/sql/confinement.h"
 #include "platform/sql/run_bounds.h"
 #include "platform/sql/sql_text.h"
 
@@ -141,77 +142,6 @@ bool isFaultOfTheFile(int code)
         return true;
     default:
         return false;
-    }
-}
-
-bool isKept(std::span<const char* const> kept, const char* table)
-{
-    return table != nullptr &&
-           std::ranges::any_of(kept, [&](const char* name) { return qstricmp(name, table) == 0; });
-}
-
-/// Whether outside SQL may make or drop a schema object. Nothing temporary is made: a temporary
-/// table, view or trigger would stand in front of the main table of its name in every statement
-/// that does not name its schema, and outlive the import on the connection. A trigger would run the
-/// outside SQL later, inside the app's own statements, and an index on a kept table can make each
-/// of the app's writes to it fail.
-int confineSchemaChange(std::span<const char* const> kept, int action, const char* first,
-                        const char* second)
-{
-    switch (action) {
-    case SQLITE_CREATE_TEMP_TABLE:
-    case SQLITE_CREATE_TEMP_VIEW:
-    case SQLITE_CREATE_TEMP_TRIGGER:
-    case SQLITE_CREATE_TEMP_INDEX:
-    case SQLITE_CREATE_TRIGGER:
-        return SQLITE_DENY;
-    case SQLITE_CREATE_TABLE:
-    case SQLITE_CREATE_VIEW:
-    case SQLITE_DROP_TABLE:
-    case SQLITE_DROP_TEMP_TABLE:
-    case SQLITE_DROP_VIEW:
-    case SQLITE_DROP_TEMP_VIEW:
-        return isKept(kept, first) ? SQLITE_DENY : SQLITE_OK;
-    case SQLITE_CREATE_INDEX:
-    case SQLITE_DROP_INDEX:
-    case SQLITE_DROP_TEMP_INDEX:
-    case SQLITE_DROP_TRIGGER:
-    case SQLITE_DROP_TEMP_TRIGGER:
-        return isKept(kept, second) ? SQLITE_DENY : SQLITE_OK;
-    default:
-        return SQLITE_OK;
-    }
-}
-
-/// SQLite's authorizer for `executeConfined`, with the kept tables as its context. It holds on
-/// every schema: a kept name is kept in `main` and `temp` alike. VACUUM INTO attaches its target,
-/// and so fails too.
-int confine(void* context, int action, const char* first, const char* second,
-            const char* /*schema*/, const char* /*trigger*/)
-{
-    const auto& kept = *static_cast<const std::span<const char* const>*>(context);
-    switch (action) {
-    case SQLITE_ATTACH:
-    case SQLITE_DETACH:
-        return SQLITE_DENY;
-    case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
-        return SQLITE_IGNORE;
-    case SQLITE_PRAGMA:
-        return qstricmp(first, "user_version") == 0 ? SQLITE_OK : SQLITE_IGNORE;
-    case SQLITE_FUNCTION:
-        // Both can make SQLite run foreign machine code.
-        return qstricmp(second, "load_extension") == 0 || qstricmp(second, "fts3_tokenizer") == 0
-                   ? SQLITE_DENY
-                   : SQLITE_OK;
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE:
-        return isKept(kept, first) ? SQLITE_DENY : SQLITE_OK;
-    case SQLITE_ALTER_TABLE:
-        return isKept(kept, second) ? SQLITE_DENY : SQLITE_OK;
-    default:
-        return confineSchemaChange(kept, action, first, second);
     }
 }
 
@@ -424,11 +354,12 @@ bool Database::executeOnce(std::string_view sql)
     return m_connection->attempt([&](SQLite::Database& file) { file.exec(std::string(sql)); });
 }
 
-bool Database::executeConfined(std::string_view sql, std::span<const char* const> kept)
+bool Database::executeConfined(std::string_view sql, const SqlConfinement& confinement)
 {
     m_connection->prepared.clear();
+    SqlConfinementRules rules(confinement);
     return m_connection->attempt([&](SQLite::Database& file) {
-        sqlite3_set_authorizer(file.getHandle(), confine, &kept);
+        sqlite3_set_authorizer(file.getHandle(), &SqlConfinementRules::authorize, &rules);
         const auto release =
             qScopeGuard([&] { sqlite3_set_authorizer(file.getHandle(), nullptr, nullptr); });
         file.exec(std::string(sql));

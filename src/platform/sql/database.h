@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/confinement.h"
 #include "platform/sql/sql_value.h"
 
 #include <functional>
@@ -74,10 +75,10 @@ public:
     bool executeOnce(std::string_view sql);
 
     /// `executeOnce` for SQL that came from outside. It may do anything to the database's content
-    /// but the `kept` tables, which it may neither change nor drop, and fails where it would reach
-    /// another file or leave a trigger behind; what it says about transactions and about the
-    /// connection's settings is passed over.
-    bool executeConfined(std::string_view sql, std::span<const char* const> kept = {});
+    /// but what `confinement` keeps (`platform/sql/confinement.h`), and fails where it would reach
+    /// another file, stand in front of a table of `main` or leave a trigger behind; what it says
+    /// about transactions and about the connection's settings is passed over.
+    bool executeConfined(std::string_view sql, const SqlConfinement& confinement = {});
 
     /// Calls `handle` for each row of a query.
     bool forEach(std::string_view sql, const SqlParams& params, const RowHandler& handle);
