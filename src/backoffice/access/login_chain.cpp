@@ -35,6 +35,11 @@ public:
                                              [self = shared_from_this()] { self->start(); });
             return;
         }
+        // Nothing more is written beside a database that fails; the session start says so.
+        if (m_myapp.dbConn.storageFault()) {
+            finish();
+            return;
+        }
         if (m_isNewUser) {
             wipeHomePictures(m_myapp);
         }
@@ -102,7 +107,7 @@ void DescargarSNLogin(MyApp& myapp, const QString& previousUser, QObject* owner,
 {
     const bool isNewUser = myapp.usuario != previousUser;
     // Until the wipe has been done, the next login must still see a change of user.
-    if (isNewUser && wipePreviousUser(myapp)) {
+    if (isNewUser && !myapp.dbConn.storageFault() && wipePreviousUser(myapp)) {
         SetLastUser(myapp, myapp.usuario);
     }
     std::make_shared<LoginChain>(myapp, isNewUser, owner, std::move(onDone))->start();

@@ -102,6 +102,11 @@ public:
     /// (a full disk is no such fault). Nothing while the file is sound, or none is open.
     std::optional<QString> storageFault();
 
+    /// Gives up the file, when it cannot be trusted (it cannot be read, or it is damaged): until
+    /// the connection is opened again, every statement fails without reaching it, and
+    /// `storageFault` gives `fault`.
+    void withdraw(const QString& fault);
+
     /// Whether a `SqlStopGuard` holds the connection and its stop has been asked for.
     bool stopRequested() const;
 
