@@ -67,6 +67,7 @@ private:
     QString archive() const { return m_home.filePath(u"categorias.zip"_s); }
     QString folder() const { return m_home.filePath(u"categorias"_s); }
 
+    // Not in the temporary folder, which may be kept in memory, where a sync waits for nothing.
     QTemporaryDir m_home{QDir::currentPath() + u"/pictures-XXXXXX"_s};
 };
 
