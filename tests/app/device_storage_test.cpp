@@ -36,8 +36,12 @@ protected:
         return app.output().toStdString();
     }
 
+    /// 0 where there is no database.
     qint64 articles() const
     {
+        if (!QFile::exists(database())) {
+            return 0;
+        }
         Database stored;
         stored.open(database());
         return stored.value("SELECT count(*) FROM articles").toInteger();
