@@ -131,8 +131,10 @@ std::optional<QString> installDatabase(MyApp& myapp)
 std::optional<QString> readyDatabase(MyApp& myapp)
 {
     if (QFileInfo(myapp.pathDB).size() > 0) {
+        // Holding the file alone, SQLite keeps the index of its log in memory, for which a full
+        // disk has no room.
         Database database;
-        database.open(myapp.pathDB);
+        database.open(myapp.pathDB, Database::Locking::Exclusive);
         if (std::optional<QString> fault = faultOf(database)) {
             return fault;
         }
