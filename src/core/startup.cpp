@@ -4,9 +4,14 @@
 #include "core/device/device_files.h"
 #include "core/myapp.h"
 #include "platform/archive/zip.h"
+#include "platform/console.h"
+#include "platform/files/durable.h"
 #include "platform/files/files.h"
 
 #include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vendora {
 namespace {
@@ -25,13 +30,11 @@ void createAppFolders(const MyApp& myapp)
     temporary.mkdir(u"documentoscomerciales"_s);
 }
 
-/// Whether there is a local database. A first start that was cut short leaves a file without
-/// tables.
-bool hasDatabase(const MyApp& myapp)
+void removeJournals(const QString& database)
 {
-    Database database;
-    return QFile::exists(myapp.pathDB) && database.open(myapp.pathDB) &&
-           database.value("SELECT count(*) FROM sqlite_master") != SqlValue(0);
+    for (const QString& suffix : {u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
+        QFile::remove(database + suffix);
+    }
 }
 
 void adoptDatabaseFromDocuments(const MyApp& myapp)
@@ -41,18 +44,107 @@ void adoptDatabaseFromDocuments(const MyApp& myapp)
         return;
     }
     // The journals of the replaced file would be played into the new one.
-    for (const QString& suffix : {u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
-        QFile::remove(myapp.pathDB + suffix);
-    }
+    removeJournals(myapp.pathDB);
     QFile::remove(source);
 }
 
-void installDatabase(MyApp& myapp)
+/// The tables that the app makes on a new device, as its schema names them.
+QStringList baseTables()
+{
+    static const QRegularExpression created(u"^CREATE TABLE IF NOT EXISTS (\\w+)"_s);
+    QStringList tables;
+    for (const QString& line : readLines(u":/sql/schema/schema.sql"_s)) {
+        if (const QRegularExpressionMatch match = created.match(line); match.hasMatch()) {
+            tables.append(match.captured(1));
+        }
+    }
+    return tables;
+}
+
+/// Whether the database lacks tables that the app makes at first, and keeps no cart: what a first
+/// start of an earlier version left when a full disk or the app's end cut it short.
+bool isUnfinished(Database& database)
+{
+    const auto has = [&](const QString& table) {
+        return database
+                   .value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
+                          "COLLATE NOCASE",
+                          {table})
+                   .toInteger() > 0;
+    };
+    const QStringList tables = baseTables();
+    return !std::all_of(tables.begin(), tables.end(), has) &&
+           (!has(u"LinVentaTemp"_s) ||
+            database.value("SELECT count(*) FROM LinVentaTemp").toInteger() == 0);
+}
+
+/// Why the database cannot be used: it cannot be read, or it is damaged. SQLite's quick check reads
+/// every page of the file, and finds it damaged where they do not make up its tables and indexes.
+std::optional<QString> faultOf(Database& database)
+{
+    QStringList found;
+    if (!database.forEach("PRAGMA quick_check", {},
+                          [&](const SqlRow& row) { found.append(row.text(0)); })) {
+        return database.lastError();
+    }
+    if (found != QStringList{u"ok"_s}) {
+        return u"the database is damaged: "_s + found.value(0);
+    }
+    return std::nullopt;
+}
+
+/// Makes the database beside its place, and moves it there only once it is whole, so that no
+/// start finds a part of it. Gives why it could not be made.
+std::optional<QString> installDatabase(MyApp& myapp)
 {
     writeInstallDate(myapp);
-    if (!copyFile(kStarterDatabase, myapp.pathDB)) {
-        creaDatabase(myapp);
+    const QString made = myapp.pathDB + u".new"_s;
+    QFile::remove(made);
+    removeJournals(made);
+    QString error;
+    {
+        Database database;
+        if (hasStarterDatabase() ? !copyFile(kStarterDatabase, made)
+                                 : !(database.open(made) && creaDatabase(database))) {
+            error = hasStarterDatabase() ? u"the starter database cannot be copied"_s
+                                         : database.lastError();
+        } else if (database.close(); !AlterTable(made)) {
+            error = u"the disk cannot keep its layout"_s;
+        }
     }
+    if (error.isEmpty()) {
+        // The journals of a file that it replaces would be played into it.
+        removeJournals(myapp.pathDB);
+        if (moveOverDurably(made, myapp.pathDB)) {
+            return std::nullopt;
+        }
+        error = u"it cannot take its place"_s;
+    }
+    QFile::remove(made);
+    removeJournals(made);
+    return u"the database cannot be made: "_s + error;
+}
+
+/// Makes the database where there is none, or where a first start was cut short in making it;
+/// checks the one that there is, and brings it up to the current layout. Gives why it cannot be
+/// used.
+std::optional<QString> readyDatabase(MyApp& myapp)
+{
+    if (QFileInfo(myapp.pathDB).size() > 0) {
+        // Holding the file alone, SQLite keeps the index of its log in memory, for which a full
+        // disk has no room.
+        Database database;
+        database.open(myapp.pathDB, Database::Locking::Exclusive);
+        if (std::optional<QString> fault = faultOf(database)) {
+            return fault;
+        }
+        if (!isUnfinished(database)) {
+            database.close();
+            AlterTable(myapp.pathDB);
+            return std::nullopt;
+        }
+    }
+    return installDatabase(myapp);
 }
 
 void openDatabase(MyApp& myapp)
@@ -90,10 +182,12 @@ void prepareStorage(MyApp& myapp)
     createAppFolders(myapp);
     delFiles(u"Tmp"_s, myapp.directoriCache);
     adoptDatabaseFromDocuments(myapp);
-    if (!hasDatabase(myapp)) {
-        installDatabase(myapp);
+    if (const std::optional<QString> fault = readyDatabase(myapp)) {
+        // The file stays as it is, and with it the customer's cart; the session start says so.
+        qCWarning(console).noquote() << "The device's database cannot be used:" << *fault;
+        myapp.dbConn.withdraw(*fault);
+        return;
     }
-    AlterTable(myapp.pathDB);
     openDatabase(myapp);
     myapp.hooks.copyInitialFiles();
     initFileInfo(myapp);

@@ -67,6 +67,55 @@ TEST_F(StartupTest, AFirstStartThatWasCutShortIsDoneAgain)
     EXPECT_EQ(tableCount(), 55);
 }
 
+TEST_F(StartupTest, AFirstStartThatLeftTablesOutIsMadeAgainUnlessACartIsKept)
+{
+    const struct {
+        const char* name;
+        const char* cart;
+        qint64 tables;
+    } cases[] = {{"without a cart", "", 55},
+                 {"with a cart", "INSERT INTO LinVentaTemp DEFAULT VALUES", 54}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        sql("DROP TABLE articles");
+        if (*given.cart != 0) {
+            sql(given.cart);
+        }
+        restart();
+        EXPECT_EQ(tableCount(), given.tables);
+        EXPECT_EQ(Dlookup(myapp(), "count(*)", "LinVentaTemp"), *given.cart != 0 ? 1 : 0);
+        sql("DELETE FROM LinVentaTemp");
+    }
+}
+
+TEST_F(StartupTest, ADamagedDatabaseIsKeptAsItIsAndNothingMoreIsWrittenToIt)
+{
+    const struct {
+        const char* name;
+        qint64 offset;
+    } cases[] = {{"its first page", 0}, {"its second and third pages", 4096}};
+    sql("INSERT INTO LinVentaTemp (num_producto, Cantidad) VALUES ('A1', 12)");
+    myapp().dbConn.close();
+    const QByteArray sound = readFile(myapp().pathDB).value();
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        QByteArray damaged = sound;
+        damaged.replace(given.offset, 2 * 4096, QByteArray(2 * 4096, '\x5a'));
+        ASSERT_TRUE(writeFile(myapp().pathDB, damaged));
+
+        restart();
+        EXPECT_NE(myapp().dbConn.storageFault(), std::nullopt);
+        EXPECT_FALSE(myapp().dbConn.execute("INSERT INTO MARCAS (codic) VALUES ('A')"));
+        myapp().dbConn.close();
+        EXPECT_EQ(readFile(myapp().pathDB), damaged);
+        EXPECT_FALSE(QFile::exists(myapp().pathDB + u"-wal"_s));
+    }
+    ASSERT_TRUE(writeFile(myapp().pathDB, sound));
+    restart();
+    EXPECT_EQ(myapp().dbConn.storageFault(), std::nullopt);
+    EXPECT_EQ(Dlookup(myapp(), "Cantidad", "LinVentaTemp"), 12.0);
+}
+
 TEST_F(StartupTest, ADatabaseInTheDocumentsReplacesTheLocalOneAndItsJournal)
 {
     const QString left = myapp().platform.folders.documents + u"/tramalux.sqlite"_s;

@@ -3,6 +3,7 @@
 #include "platform/sql/sql_text.h"
 #include "support/printers.h"
 
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -197,6 +198,32 @@ TEST_F(DatabaseTest, TheRestOfATransactionThatSqliteRolledBackIsNotCommittedAlon
     EXPECT_FALSE(transaction.commit());
     EXPECT_TRUE(insert(3));
     EXPECT_THAT(stored(), ElementsAre(3));
+}
+
+TEST_F(DatabaseTest, AFileGivenUpIsNeitherReadNorWrittenUntilOpenedAgain)
+{
+    ASSERT_TRUE(insert(1));
+    const QString path = m_folder.filePath(u"test.sqlite"_s);
+    m_database.close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+
+    m_database.withdraw(u"damaged"_s);
+    EXPECT_FALSE(insert(2));
+    EXPECT_THAT(stored(), testing::IsEmpty());
+    {
+        Transaction transaction(m_database);
+        EXPECT_FALSE(transaction.commit());
+    }
+    EXPECT_EQ(m_database.storageFault(), u"damaged"_s);
+    EXPECT_EQ(m_database.lastError(), u"damaged"_s);
+    file.seek(0);
+    EXPECT_EQ(file.readAll(), kept);
+
+    m_database.open(path);
+    EXPECT_EQ(m_database.storageFault(), std::nullopt);
+    EXPECT_THAT(stored(), ElementsAre(1));
 }
 
 } // namespace

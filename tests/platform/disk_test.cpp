@@ -16,12 +16,14 @@ struct Forms {
     qint64 (*used)(const QFile&);
     std::optional<QString> (*sync)(QFile&);
     std::optional<QString> (*release)(QFile&);
+    std::optional<QString> (*syncTree)(const QString&);
 };
 
 const Forms kForms[] = {
-    {"system", &disk::allocationUnit, &disk::available, &disk::used, &disk::sync, &disk::release},
+    {"system", &disk::allocationUnit, &disk::available, &disk::used, &disk::sync, &disk::release,
+     &disk::syncTree},
     {"portable", &disk::portable::allocationUnit, &disk::portable::available, &disk::portable::used,
-     &disk::portable::sync, &disk::portable::release},
+     &disk::portable::sync, &disk::portable::release, &disk::portable::syncTree},
 };
 
 TEST(DiskTest, AFileTakesWholeBlocksAndWhatIsWrittenIsSynced)
@@ -41,6 +43,7 @@ TEST(DiskTest, AFileTakesWholeBlocksAndWhatIsWrittenIsSynced)
         EXPECT_GE(forms.used(file), unit);
         EXPECT_LE(forms.used(file) + 512, disk::footprint(1, unit));
         EXPECT_EQ(forms.release(file), std::nullopt);
+        EXPECT_EQ(forms.syncTree(folder.path()), std::nullopt);
     }
     EXPECT_EQ(disk::footprint(0, 4096), 512);
     EXPECT_EQ(disk::footprint(4097, 4096), 2 * 4096 + 512);

@@ -9,6 +9,9 @@
 #include "backoffice/sync/sync_database.h"
 #include "core/device/device_files.h"
 #include "core/startup.h"
+#include "platform/archive/zip.h"
+#include "platform/console.h"
+#include "platform/files/disk.h"
 
 #include <QPointer>
 
@@ -35,6 +38,11 @@ public:
                                              [self = shared_from_this()] { self->start(); });
             return;
         }
+        // Nothing more is written beside a database that fails; the session start says so.
+        if (m_myapp.dbConn.storageFault()) {
+            finish();
+            return;
+        }
         if (m_isNewUser) {
             wipeHomePictures(m_myapp);
         }
@@ -43,6 +51,7 @@ public:
             return;
         }
         plan();
+        m_syncDue = m_myapp.downloads.downSincro;
         m_myapp.ui.showBusy(u"Cargando..."_s, 100ms);
         const auto self = shared_from_this();
         BaixaFitxers(m_myapp,
@@ -81,6 +90,12 @@ private:
 
     void finish()
     {
+        // No archive is installed where it would leave the disk without room for a cart.
+        if (m_syncDue && !m_imported &&
+            disk::available(m_myapp.directoriCache) < kFreeSpaceReserve) {
+            qCWarning(console) << "The sync archive cannot be installed: the disk is full";
+            m_myapp.ui.alert({.title = kDeviceDataTitle, .message = kDeviceDataNoRoom});
+        }
         IniciaSessio(m_myapp, m_imported);
         if (m_owner) {
             m_onDone();
@@ -93,6 +108,7 @@ private:
     QPointer<QObject> m_owner;
     std::function<void()> m_onDone;
     bool m_imported = false;
+    bool m_syncDue = false;
 };
 
 } // namespace
@@ -102,7 +118,7 @@ void DescargarSNLogin(MyApp& myapp, const QString& previousUser, QObject* owner,
 {
     const bool isNewUser = myapp.usuario != previousUser;
     // Until the wipe has been done, the next login must still see a change of user.
-    if (isNewUser && wipePreviousUser(myapp)) {
+    if (isNewUser && !myapp.dbConn.storageFault() && wipePreviousUser(myapp)) {
         SetLastUser(myapp, myapp.usuario);
     }
     std::make_shared<LoginChain>(myapp, isNewUser, owner, std::move(onDone))->start();

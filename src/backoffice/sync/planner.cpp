@@ -61,7 +61,7 @@ ImportOutcome importAndReload(MyApp& myapp, SyncPayload payload,
 
 void DescargarSN(MyApp& myapp, std::function<void()> onReloaded, std::function<void()> onPictures)
 {
-    if (myapp.downloads.queueRunning || !CheckInternet(myapp)) {
+    if (myapp.downloads.queueRunning || myapp.dbConn.storageFault() || !CheckInternet(myapp)) {
         return;
     }
     planDownloads(myapp);

@@ -10,7 +10,7 @@ namespace {
 
 /// Runs each statement of a SQL resource by itself, so that a failure stops no other; the one
 /// transaction around them spares a disk flush for each.
-void runScript(Database& database, const QString& resource)
+bool runScript(Database& database, const QString& resource)
 {
     Transaction transaction(database);
     std::string statement;
@@ -24,7 +24,7 @@ void runScript(Database& database, const QString& resource)
             statement.clear();
         }
     }
-    transaction.commit();
+    return transaction.commit();
 }
 
 /// The layout that the app creates, in a database of its own in memory. Making it runs every
@@ -48,18 +48,15 @@ struct Layout {
 
 } // namespace
 
-void creaDatabase(MyApp& myapp)
+bool creaDatabase(Database& database)
 {
-    myapp.dbConn.open(myapp.pathDB);
-    runScript(myapp.dbConn, u":/sql/schema/schema.sql"_s);
+    return runScript(database, u":/sql/schema/schema.sql"_s);
 }
 
-void AlterTable(const QString& path)
+bool AlterTable(const QString& path)
 {
     Database database;
-    if (database.open(path)) {
-        runScript(database, u":/sql/migrations.sql"_s);
-    }
+    return database.open(path) && runScript(database, u":/sql/migrations.sql"_s);
 }
 
 Database& referenceLayout()

@@ -7,15 +7,15 @@
 
 namespace vendora {
 
-struct MyApp;
 class Database;
 
-/// Opens `dbConn` on `pathDB` and creates the base tables that are missing.
-void creaDatabase(MyApp& myapp);
+/// Creates the base tables that are missing on `database`; false when the disk could not keep them.
+bool creaDatabase(Database& database);
 
 /// Brings the database file at `path` up to the current layout, on a connection of its own. A
-/// migration that has nothing left to do fails and is ignored.
-void AlterTable(const QString& path);
+/// migration that has nothing left to do fails and is ignored; false when the disk could not keep
+/// what the others did.
+bool AlterTable(const QString& path);
 
 /// The names of the tables of the app's layout.
 const std::vector<QByteArray>& layoutTables();

@@ -112,8 +112,8 @@ public:
         if (m_made != m_crc) {
             return messageOf(ZIP_ER_CRC);
         }
-        // Nothing takes its place before it is on the disk, so that a failed write-back shows.
-        return m_releases ? disk::release(m_file) : disk::sync(m_file);
+        // The staged files are put on the disk together, before the first of them takes its place.
+        return m_releases ? disk::release(m_file) : std::nullopt;
     }
 
 private:
@@ -142,7 +142,7 @@ public:
         const auto removeStaging = [this] { QDir(m_staging).removeRecursively(); };
         removeStaging();
         const auto cleanUp = qScopeGuard(removeStaging);
-        if (stageAll() && moveIntoPlace()) {
+        if (stageAll() && syncStaged() && moveIntoPlace()) {
             return {.names = m_names};
         }
         return {.error = m_error};
@@ -395,6 +395,16 @@ private:
             read += static_cast<qsizetype>(size);
         }
         return packed;
+    }
+
+    /// Nothing takes its place before all are on the disk, so that a failed write-back shows. One
+    /// flush for them all: an archive of many small pictures would otherwise wait for each.
+    bool syncStaged()
+    {
+        if (const auto error = disk::syncTree(m_staging)) {
+            return fail(m_staging, *error);
+        }
+        return true;
     }
 
     bool moveIntoPlace()

@@ -1,5 +1,6 @@
 #include "platform/files/disk.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QStorageInfo>
 
@@ -28,6 +29,23 @@ constexpr qint64 kStatBlock = 512;
 [[maybe_unused]] QString systemMessage(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/// Opens each file under `folder` and puts it on the disk with `syncFile`.
+[[maybe_unused]] std::optional<QString> syncEach(const QString& folder,
+                                                 std::optional<QString> (*syncFile)(QFile&))
+{
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadWrite)) {
+            return file.errorString();
+        }
+        if (auto error = syncFile(file)) {
+            return error;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -66,6 +84,11 @@ std::optional<QString> sync(QFile& file)
 std::optional<QString> release(QFile& file)
 {
     return sync(file);
+}
+
+std::optional<QString> syncTree(const QString& folder)
+{
+    return syncEach(folder, &sync);
 }
 
 } // namespace portable
@@ -122,6 +145,26 @@ std::optional<QString> release(QFile& file)
     return std::nullopt;
 }
 
+std::optional<QString> syncTree(const QString& folder)
+{
+#if defined(Q_OS_LINUX)
+    const int descriptor =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return systemMessage(errno);
+    }
+    const int result = syncfs(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (result != 0) {
+        return systemMessage(error);
+    }
+    return std::nullopt;
+#else
+    return syncEach(folder, &sync);
+#endif
+}
+
 #else
 
 qint64 allocationUnit(const QString& folder)
@@ -147,6 +190,11 @@ std::optional<QString> sync(QFile& file)
 std::optional<QString> release(QFile& file)
 {
     return portable::release(file);
+}
+
+std::optional<QString> syncTree(const QString& folder)
+{
+    return portable::syncTree(folder);
 }
 
 #endif

@@ -26,6 +26,11 @@ qint64 used(const QFile& file);
 /// Puts what has been written to `file` on the disk, and reports a write-back that failed.
 std::optional<QString> sync(QFile& file);
 
+/// Puts on the disk what has been written to the files under `folder`, and reports a write-back
+/// that failed: in one flush of its whole filesystem where the system offers one, otherwise file by
+/// file. One call costs far less than a sync of each of many small files.
+std::optional<QString> syncTree(const QString& folder);
+
 /// Puts what has been written to `file` on the disk, and lets the system drop its pages from
 /// memory, so that a large file being written keeps only a bounded part of itself resident.
 std::optional<QString> release(QFile& file);
@@ -37,6 +42,7 @@ qint64 available(const QString& folder);
 qint64 used(const QFile& file);
 std::optional<QString> sync(QFile& file);
 std::optional<QString> release(QFile& file);
+std::optional<QString> syncTree(const QString& folder);
 } // namespace portable
 
 } // namespace vendora::disk

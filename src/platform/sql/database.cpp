@@ -160,6 +160,8 @@ struct Database::Connection {
     QString lastError;
     /// The first fault of the file since it was opened.
     std::optional<QString> storageFault;
+    /// Why the file has been given up.
+    std::optional<QString> withdrawn;
     int transactionDepth = 0;
     /// The storage has failed the open transaction, or SQLite has rolled it back by itself.
     /// What is left of it must not run, or it would be committed alone.
@@ -198,6 +200,10 @@ struct Database::Connection {
         if (transactionDepth > 0 && stopping()) {
             transactionLost = true;
             lastError = u"the app is ending"_s;
+        }
+        if (withdrawn) {
+            lastError = *withdrawn;
+            return false;
         }
         if (transactionLost) {
             return false;
@@ -325,6 +331,13 @@ void Database::close()
     m_connection->prepared.clear();
     m_connection->file.reset();
     m_connection->storageFault.reset();
+    m_connection->withdrawn.reset();
+}
+
+void Database::withdraw(const QString& fault)
+{
+    close();
+    m_connection->withdrawn = fault;
 }
 
 bool Database::execute(std::string_view sql, const SqlParams& params)
@@ -385,6 +398,9 @@ SqlValue Database::value(std::string_view sql, const SqlParams& params)
 
 sqlite3* Database::handle()
 {
+    if (m_connection->withdrawn) {
+        return nullptr;
+    }
     try {
         return m_connection->opened().getHandle();
     } catch (const SQLite::Exception&) {
@@ -405,6 +421,9 @@ bool Database::stopRequested() const
 std::optional<QString> Database::storageFault()
 {
     Connection& connection = *m_connection;
+    if (connection.withdrawn) {
+        return connection.withdrawn;
+    }
     if (!connection.file) {
         return std::nullopt;
     }

@@ -99,9 +99,15 @@ public:
     QString lastError() const;
 
     /// Why the open file can no longer be trusted with what is written to it: it has been removed
-    /// or replaced since it was opened, or the disk or the file has failed a statement since then
-    /// (a full disk is no such fault). Nothing while the file is sound, or none is open.
+    /// or replaced since it was opened, the disk or the file has failed a statement since then (a
+    /// full disk is no such fault), or it has been given up (`withdraw`). Nothing while the file
+    /// is sound, or none is open.
     std::optional<QString> storageFault();
+
+    /// Gives up the file, when it cannot be trusted (it cannot be read, or it is damaged): until
+    /// the connection is opened again, every statement fails without reaching it, and
+    /// `storageFault` gives `fault`.
+    void withdraw(const QString& fault);
 
     /// Whether a `SqlStopGuard` holds the connection and its stop has been asked for.
     bool stopRequested() const;

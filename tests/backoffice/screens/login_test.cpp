@@ -1,6 +1,8 @@
 #include "backoffice/access/remembered_login.h"
+#include "backoffice/access/session_start.h"
 #include "core/device/device_files.h"
 #include "platform/crypto/digest.h"
+#include "platform/files/files.h"
 #include "support/rig/app_test.h"
 
 namespace vendora {
@@ -318,6 +320,22 @@ TEST_F(LoginTest, ACustomerChangesThePasswordAndLogsInWithIt)
     logIn(sample::kPlain.code, u"nueva"_s);
     answer(kTitle, kRememberQuestion);
     expectScreen(routes::menu);
+}
+
+TEST_F(LoginTest, AStartOnADamagedDatabaseSaysSoAndLeavesTheFileAsItIs)
+{
+    startAsGuest();
+    sql("INSERT INTO LinVentaTemp (num_producto, Cantidad) VALUES ('A1', 12)");
+    myapp().dbConn.close();
+    QByteArray damaged = readFile(myapp().pathDB).value();
+    damaged.replace(4096, 2 * 4096, QByteArray(2 * 4096, '\x5a'));
+    ASSERT_TRUE(writeFile(myapp().pathDB, damaged));
+
+    start();
+    expectText(kDeviceDataFails);
+    screenshot(u"device-data-damaged"_s);
+    answer(u"Datos del dispositivo"_s, kDeviceDataFails, u"Aceptar"_s);
+    EXPECT_EQ(readFile(myapp().pathDB), damaged);
 }
 
 } // namespace
