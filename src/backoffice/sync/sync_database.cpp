@@ -2,6 +2,7 @@
 
 #include "backoffice/sync/archives.h"
 #include "backoffice/sync/import_steps.h"
+#include "backoffice/sync/sync_file.h"
 #include "backoffice/sync/sync_tables.h"
 #include "core/database/layout.h"
 #include "core/database/stored_settings.h"
@@ -37,43 +38,37 @@ void setCacheSize(Database& database, qint64 size)
     database.executeOnce("PRAGMA cache_size = " + std::to_string(size));
 }
 
-/// SQLite itself would take an empty file for a database without tables.
-bool isDatabase(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(15) == "SQLite format 3";
-}
-
 bool hasRows(Database& database, const std::string& table)
 {
     return database.value("SELECT 1 FROM " + table + " LIMIT 1").toBool();
 }
 
+/// Only a table of the sync database's own is copied: a view or a virtual table of the same name
+/// would make its rows as it is read.
 bool bringsRows(Database& database, const std::string& table)
 {
-    const SqlValue exists = database.value(
-        "SELECT 1 FROM bdaux.sqlite_master WHERE name = ? COLLATE NOCASE", {table.c_str()});
+    const SqlValue exists =
+        database.value("SELECT 1 FROM pragma_table_list WHERE schema = 'bdaux' AND type = 'table'"
+                       " AND name = ? COLLATE NOCASE",
+                       {table.c_str()});
     return exists.toBool() && hasRows(database, "bdaux." + table);
 }
 
-/// The statements that the back office wants run before the copy are downloaded SQL, held to the
-/// bounds of the SQL-lines file.
-SqlRunEnd runAlterTables(MyApp& myapp)
+/// The statements that the back office wants run before the copy are downloaded SQL.
+SqlRunEnd runAlterTables(Database& database, SqlRunBounds& bounds)
 {
-    Database& database = myapp.dbConn;
     if (!bringsRows(database, "ALTERTABLES")) {
-        return SqlRunEnd::Within;
+        return bounds.state();
     }
     const auto statements = database.select("SELECT SQL FROM bdaux.ALTERTABLES", {},
                                             [](const SqlRow& row) { return row.text(0); });
-    SqlRunBounds bounds(database, downloadedSqlLimits(myapp));
     for (const QString& statement : statements) {
         if (bounds.state() != SqlRunEnd::Within) {
             break;
         }
         runDownloaded(database, statement.toUtf8());
     }
-    return bounds.finish();
+    return bounds.state();
 }
 
 std::string quoted(const QString& name)
@@ -209,19 +204,29 @@ void setNetPricesAside(MyApp& myapp)
     }
 }
 
-ImportOutcome importAttached(MyApp& myapp)
+ImportOutcome undone(SqlRunEnd end)
+{
+    return refusesPayload(end) ? ImportOutcome::Refused : ImportOutcome::Failed;
+}
+
+/// The whole import is held to the bounds of downloaded SQL: what the file brings is the back
+/// office's, and so is what reading it takes. Its memory may grow by the cache that the import
+/// gives itself besides.
+ImportOutcome importAttached(MyApp& myapp, qint64 cacheBytes)
 {
     Database& database = myapp.dbConn;
+    SqlRunLimits limits = downloadedSqlLimits(myapp);
+    limits.memoryBytes += cacheBytes;
+    SqlRunBounds bounds(database, limits);
     Transaction transaction(database);
-    const SqlRunEnd altered = runAlterTables(myapp);
-    if (altered != SqlRunEnd::Within) {
+    if (const SqlRunEnd altered = runAlterTables(database, bounds); altered != SqlRunEnd::Within) {
         qCInfo(console).noquote() << "The statements of the sync database" << endOfRun(altered)
                                   << "and its import is undone";
-        return refusesPayload(altered) ? ImportOutcome::Refused : ImportOutcome::Failed;
+        return undone(altered);
     }
     restoreAppTables(database);
     for (const SyncTable& table : syncTables()) {
-        if (database.stopRequested()) {
+        if (database.stopRequested() || bounds.state() != SqlRunEnd::Within) {
             break;
         }
         copyTable(database, table);
@@ -237,6 +242,11 @@ ImportOutcome importAttached(MyApp& myapp)
         fitToCustomer(database);
     }
     setNetPricesAside(myapp);
+    if (const SqlRunEnd copied = bounds.finish(); copied != SqlRunEnd::Within) {
+        qCInfo(console).noquote() << "The import of the sync database" << endOfRun(copied)
+                                  << "and is undone";
+        return undone(copied);
+    }
     if (database.stopRequested()) {
         qCInfo(console) << "The import of the sync database was stopped and is undone";
         return ImportOutcome::Failed;
@@ -302,31 +312,37 @@ QString unchangingUri(const QString& path)
     return uri.toString(QUrl::FullyEncoded);
 }
 
+/// A fault of the downloaded file is the file's: it is refused, and the device's database, which
+/// has not changed, goes on.
+ImportOutcome refuseFaultyFile(MyApp& myapp, const QString& fault)
+{
+    qCWarning(console).noquote() << "The sync database is refused, as the file fails:" << fault;
+    return myapp.dbConn.stopRequested() ? ImportOutcome::Failed : ImportOutcome::Refused;
+}
+
 ImportOutcome importFile(MyApp& myapp, const QString& path)
 {
     removeCompanions(path);
+    if (const std::optional<QString> fault = syncFileFault(path, downloadedSqlLimits(myapp))) {
+        return refuseFaultyFile(myapp, *fault);
+    }
     AlterTable(path);
     removeCompanions(path);
-    const RollbackJournal journal(myapp.dbConn);
-    if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {unchangingUri(path)})) {
-        return ImportOutcome::Failed;
+    Database& database = myapp.dbConn;
+    const RollbackJournal journal(database);
+    if (!database.attach(unchangingUri(path), "bdaux")) {
+        return refuseFaultyFile(myapp, database.lastError());
     }
     // Read in place, rather than copied page by page into the cache, where it would compete for
     // room with the pages being written.
-    myapp.dbConn.executeOnce("PRAGMA bdaux.mmap_size = " + std::to_string(QFileInfo(path).size()));
+    database.executeOnce("PRAGMA bdaux.mmap_size = " + std::to_string(QFileInfo(path).size()));
     // Indexes are built much faster when they fit in memory.
-    const qint64 usualCache = myapp.dbConn.value("PRAGMA cache_size").toInteger();
-    setCacheSize(myapp.dbConn, importCacheSize(path));
-    // The temporary data of the downloaded statements stays in memory, where their bound counts it.
-    // Once the connection has had a temporary table, that cannot be set within the transaction.
-    const qint64 usualTempStore = myapp.dbConn.value("PRAGMA temp_store").toInteger();
-    if (bringsRows(myapp.dbConn, "ALTERTABLES")) {
-        myapp.dbConn.executeOnce("PRAGMA temp_store = MEMORY");
-    }
-    const ImportOutcome imported = importAttached(myapp);
-    myapp.dbConn.executeOnce("PRAGMA temp_store = " + std::to_string(usualTempStore));
-    setCacheSize(myapp.dbConn, usualCache);
-    myapp.dbConn.execute("DETACH DATABASE bdaux");
+    const qint64 usualCache = database.value("PRAGMA cache_size").toInteger();
+    const qint64 cache = importCacheSize(path);
+    setCacheSize(database, cache);
+    const ImportOutcome imported = importAttached(myapp, -cache * 1024);
+    setCacheSize(database, usualCache);
+    database.execute("DETACH DATABASE bdaux");
     return imported;
 }
 
@@ -336,11 +352,10 @@ ImportOutcome ImportarSincro2(MyApp& myapp)
 {
     const QString path = inboxPath(myapp, kSyncDatabaseFile);
     qCInfo(console) << "Importing the sync database";
-    ImportOutcome imported = ImportOutcome::Failed;
-    if (isDatabase(path)) {
+    const ImportOutcome imported = [&] {
         const ImportStop stop(myapp.dbConn);
-        imported = importFile(myapp, path);
-    }
+        return importFile(myapp, path);
+    }();
     QFile::remove(path);
     removeCompanions(path);
     // What downloaded statements, or an import undone, wrote ahead stays on the disk until this.

@@ -79,6 +79,10 @@ public:
     /// connection's settings is passed over.
     bool executeConfined(std::string_view sql, std::span<const char* const> kept = {});
 
+    /// Attaches the database file that `uri` names under `schema`. A fault of that file, then or
+    /// while it stays attached, is not the open file's (`storageFault`).
+    bool attach(const QString& uri, std::string_view schema);
+
     /// Calls `handle` for each row of a query.
     bool forEach(std::string_view sql, const SqlParams& params, const RowHandler& handle);
 
@@ -99,7 +103,8 @@ public:
 
     /// Why the open file can no longer be trusted with what is written to it: it has been removed
     /// or replaced since it was opened, or the disk or the file has failed a statement since then
-    /// (a full disk is no such fault). Nothing while the file is sound, or none is open.
+    /// (a full disk is no such fault), and not a file attached beside it that fails its own check.
+    /// Nothing while the file is sound, or none is open.
     std::optional<QString> storageFault();
 
     /// Whether a `SqlStopGuard` holds the connection and its stop has been asked for.
