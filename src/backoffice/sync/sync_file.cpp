@@ -7,6 +7,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vendora {
 namespace {
@@ -18,8 +20,8 @@ bool hasDatabaseHeader(const QString& path)
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
-/// SQLite's check of the whole file, its pages, their records and the columns' types, but not
-/// the constraints that the file's own layout declares, which are downloaded expressions.
+/// The pages, their records and the columns' types, but not the constraints that the file's own
+/// layout declares, which are downloaded expressions.
 std::optional<QString> checkFails(Database& file)
 {
     file.executeOnce("PRAGMA ignore_check_constraints = ON");
@@ -31,18 +33,29 @@ std::optional<QString> checkFails(Database& file)
     return found.empty() ? file.lastError() : found.front();
 }
 
-bool dropViewsAndTriggers(Database& file)
-{
-    const auto statements =
-        file.select("SELECT 'DROP ' || upper(type) || ' \"' || replace(name, '\"', '\"\"') || '\"' "
-                    "FROM sqlite_master WHERE type IN ('view', 'trigger')",
-                    {}, [](const SqlRow& row) { return row.text(0); });
-    return std::ranges::all_of(statements, [&](const QString& statement) {
-        return file.executeOnce(statement.toStdString());
-    });
-}
-
 } // namespace
+
+std::optional<QString> dropViewsAndTriggers(const QString& path)
+{
+    if (!hasDatabaseHeader(path)) {
+        return u"it is not a database"_s;
+    }
+    Database file;
+    if (!file.open(path)) {
+        return file.lastError();
+    }
+    std::vector<std::string> statements;
+    const bool read = file.forEach(
+        "SELECT 'DROP ' || upper(type) || ' \"' || replace(name, '\"', '\"\"') || '\"' "
+        "FROM sqlite_master WHERE type IN ('view', 'trigger')",
+        {}, [&](const SqlRow& row) { statements.emplace_back(row.bytes(0)); });
+    if (!read || !std::ranges::all_of(statements, [&](const std::string& statement) {
+            return file.executeOnce(statement);
+        })) {
+        return file.lastError();
+    }
+    return std::nullopt;
+}
 
 std::optional<QString> syncFileFault(const QString& path, const SqlRunLimits& limits)
 {
@@ -53,16 +66,10 @@ std::optional<QString> syncFileFault(const QString& path, const SqlRunLimits& li
     if (!file.open(path)) {
         return file.lastError();
     }
-    std::optional<QString> fault;
-    {
-        SqlRunBounds bounds(file, limits);
-        fault = checkFails(file);
-        if (!fault && !dropViewsAndTriggers(file)) {
-            fault = file.lastError();
-        }
-        if (const SqlRunEnd end = bounds.finish(); end != SqlRunEnd::Within) {
-            fault = u"reading it "_s + QLatin1StringView(endOfRun(end));
-        }
+    SqlRunBounds bounds(file, limits);
+    std::optional<QString> fault = checkFails(file);
+    if (const SqlRunEnd end = bounds.finish(); end != SqlRunEnd::Within) {
+        fault = u"reading it "_s + QLatin1StringView(endOfRun(end));
     }
     return fault;
 }

@@ -8,10 +8,13 @@
 
 namespace vendora {
 
-/// Why the downloaded sync database at `path` cannot be imported, in SQLite's words: it is no
-/// database, it is damaged, it cannot be read, or reading it through passes `limits`. Nothing
-/// when it is sound; its views and triggers are then gone, as the import reads none of them, so
-/// that neither a view can stand for a table nor the migrations run on it start a trigger.
+/// Drops the views and triggers of the downloaded sync database at `path`, which the import reads
+/// none of: no view can then stand for a table, and the migrations run on the file start no
+/// trigger. Gives why it cannot, in SQLite's words: the file is no database or cannot be read.
+std::optional<QString> dropViewsAndTriggers(const QString& path);
+
+/// Why the sync database at `path` fails SQLite's check of the whole file, in SQLite's words:
+/// it is damaged, cannot be read, or reading it through passes `limits`. Nothing when it is sound.
 std::optional<QString> syncFileFault(const QString& path, const SqlRunLimits& limits);
 
 } // namespace vendora
