@@ -262,8 +262,8 @@ Contest wholeFirstLoginAtFiveTimesTheSize()
             .baseline = [login] { return login->cheapestProcessorTime(kLargeCatalogue); }};
 }
 
-/// A first login may hold no more than that with a few articles, and the cache that its import
-/// gives itself for the large catalogue's sync database, of a quarter more than its size.
+/// What a first login holds at most with the large catalogue, against one with a few articles:
+/// 117 MB against 67 MB when the import's cache was last changed.
 std::pair<double, double> firstLoginMemory()
 {
     FirstLogin login({kFewArticles, kLargeCatalogue});
@@ -288,7 +288,7 @@ const bool registered =
              .prepare = wholeFirstLoginAtFiveTimesTheSize}) &&
     compareReading({.name = "First login, peak memory, 20,000 articles / 10 articles",
                     .unit = "MB",
-                    .limit = 3,
+                    .limit = 1.9,
                     .take = firstLoginMemory}) &&
     compare({.name = "Start to first frame / an empty Qt Quick window",
              .limit = 1.2,

@@ -114,6 +114,36 @@ TEST_F(SyncImportTest, ArticlesArriveAlikeWhetherTheyCanBeCopiedWholeOrOnlyByNam
     EXPECT_EQ(arrived("CREATE INDEX extra ON articles (desc_article)"), whole);
 }
 
+TEST_F(SyncImportTest, TablesKeepTheirIndexesWhetherTheSyncDatabaseHasThemOrNot)
+{
+    constexpr auto kLayout = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
+    const QStringList layout = rows(kLayout);
+    constexpr auto kRows =
+        "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 3000) "
+        "INSERT INTO articles (codic_article, desc_article) SELECT 'A' || i, 'Z' || (i * 7 % 3000)"
+        " FROM c;"
+        "INSERT INTO tarixprodu (codic_tarifa, codic_article, preu) SELECT 'T2', codic_article, 1"
+        " FROM articles;";
+    const auto lookups = [&] {
+        return rows(
+            "SELECT (SELECT codic_article FROM articles WHERE desc_article = 'Z7'),"
+            " (SELECT count(*) FROM tarixprodu WHERE codic_article = 'A5'),"
+            " (SELECT count(*) FROM articles INDEXED BY articles2 WHERE desc_article > 'Z5')");
+    };
+    for (const char* indexes :
+         {"", "DROP INDEX articles2; DROP INDEX articles6; DROP INDEX tarixprodu1;",
+          "CREATE INDEX articles2b ON articles (desc_article); DROP INDEX articles2;"}) {
+        SCOPED_TRACE(indexes);
+        receive(std::string(kRows) + indexes);
+
+        ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
+
+        EXPECT_EQ(rows(kLayout), layout);
+        EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
+        EXPECT_THAT(lookups(), ElementsAre("A1|1|554"));
+    }
+}
+
 constexpr auto kTariffs =
     "INSERT INTO articles (codic_article, marca, tarifa1, unidadmedida, unidadmedidaventa) VALUES "
     " ('A', 'M1', 1, 'UD', 'CJ'), ('D', NULL, 2.5, 'UD', 'CJ'), ('E', NULL, 1, 'UD', 'UD');"
