@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <stdexcept>
@@ -88,13 +89,18 @@ public:
         return milliseconds(time);
     }
 
-    double residentMegabytes() const
-    {
-        const QStringList status = readLines(u"/proc/%1/status"_s.arg(m_process.processId()));
-        return status.filter("VmRSS").value(0).simplified().section(' ', 1, 1).toDouble() / 1024;
-    }
+    double residentMegabytes() const { return statusMegabytes("VmRSS"); }
+
+    /// The most that the program has held in memory since it started.
+    double peakMegabytes() const { return statusMegabytes("VmHWM"); }
 
 private:
+    double statusMegabytes(const char* field) const
+    {
+        const QStringList status = readLines(u"/proc/%1/status"_s.arg(m_process.processId()));
+        return status.filter(field).value(0).simplified().section(' ', 1, 1).toDouble() / 1024;
+    }
+
     QProcess m_process;
 };
 
@@ -156,21 +162,16 @@ public:
     }
 
     /// Of the app, from its start to the start of the session.
-    double processorTime(int articles)
+    double processorTime(int articles) { return login(articles).first; }
+
+    /// The most memory that the app has held by the start of the session.
+    double peakMemory(int articles) { return login(articles).second; }
+
+    /// The least processor time of three first logins.
+    double cheapestProcessorTime(int articles)
     {
-        const sample::Customer& customer = sample::kPlain;
-        require(copyFile(archive(articles),
-                         m_office.ftpPath(u"users/%1/VENDORA2.zip"_s.arg(customer.code))));
-        const QTemporaryDir home;
-        // The data directory of the app's default device. The password moves to protected
-        // storage, which lasts for the run where there is no keychain.
-        require(QDir(home.path()).mkpath("temporary") &&
-                writeFile(home.filePath("temporary/credenciales.dll"),
-                          (customer.code + u'\n' + customer.password).toUtf8()));
-        Program app("vendora", {"--home", home.path(), "--config", m_office.configFile()},
-                    kLogsTheApp);
-        app.waitFor(kSessionStarted);
-        return app.stopForProcessorTime();
+        return std::min(
+            {processorTime(articles), processorTime(articles), processorTime(articles)});
     }
 
     /// Of this thread, copying the tables of the same sync database bare into a new database.
@@ -186,6 +187,25 @@ public:
     }
 
 private:
+    /// The processor time and the peak memory of a first login.
+    std::pair<double, double> login(int articles)
+    {
+        const sample::Customer& customer = sample::kPlain;
+        require(copyFile(archive(articles),
+                         m_office.ftpPath(u"users/%1/VENDORA2.zip"_s.arg(customer.code))));
+        const QTemporaryDir home;
+        // The data directory of the app's default device. The password moves to protected
+        // storage, which lasts for the run where there is no keychain.
+        require(QDir(home.path()).mkpath("temporary") &&
+                writeFile(home.filePath("temporary/credenciales.dll"),
+                          (customer.code + u'\n' + customer.password).toUtf8()));
+        Program app("vendora", {"--home", home.path(), "--config", m_office.configFile()},
+                    kLogsTheApp);
+        app.waitFor(kSessionStarted);
+        const double peak = app.peakMegabytes();
+        return {app.stopForProcessorTime(), peak};
+    }
+
     static void require(bool succeeded)
     {
         if (!succeeded) {
@@ -233,6 +253,23 @@ Contest firstLoginAtFiveTimesTheSize()
             }};
 }
 
+/// The whole process, as a customer waits for it, fixed costs included.
+Contest wholeFirstLoginAtFiveTimesTheSize()
+{
+    const auto login =
+        std::make_shared<FirstLogin>(std::initializer_list<int>{kLargeCatalogue, kHugeCatalogue});
+    return {.measured = [login] { return login->cheapestProcessorTime(kHugeCatalogue); },
+            .baseline = [login] { return login->cheapestProcessorTime(kLargeCatalogue); }};
+}
+
+/// What a first login holds at most with the large catalogue, against one with a few articles:
+/// 117 MB against 67 MB when the import's cache was last changed.
+std::pair<double, double> firstLoginMemory()
+{
+    FirstLogin login({kFewArticles, kLargeCatalogue});
+    return {login.peakMemory(kLargeCatalogue), login.peakMemory(kFewArticles)};
+}
+
 const bool registered =
     compare({.name = "First login, processor time, 20,000 articles / bare copy",
              .limit = 2,
@@ -245,6 +282,14 @@ const bool registered =
              .limit = 5,
              .rounds = 11,
              .prepare = firstLoginAtFiveTimesTheSize}) &&
+    compare({.name = "First login, whole process, cheapest of 3, 100,000 articles / 20,000",
+             .limit = 5,
+             .rounds = 3,
+             .prepare = wholeFirstLoginAtFiveTimesTheSize}) &&
+    compareReading({.name = "First login, peak memory, 20,000 articles / 10 articles",
+                    .unit = "MB",
+                    .limit = 1.9,
+                    .take = firstLoginMemory}) &&
     compare({.name = "Start to first frame / an empty Qt Quick window",
              .limit = 1.2,
              .rounds = 21,

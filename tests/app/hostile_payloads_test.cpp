@@ -108,6 +108,40 @@ QByteArray rebuiltWith(const QString& home, const QString& table, const QString&
                .toUtf8();
 }
 
+/// The sync database with the big-endian field of its header at `offset` set to `value`.
+QByteArray withHeaderField(QByteArray sync, int offset, int width, quint32 value)
+{
+    for (int byte = 0; byte < width; ++byte) {
+        sync[offset + byte] = static_cast<char>(value >> (8 * (width - 1 - byte)));
+    }
+    return sync;
+}
+
+/// The sync database after `statements`.
+QByteArray reshaped(const QByteArray& sync, const char* statements)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"sync.sqlite"_s);
+    writeFile(path, sync);
+    {
+        Database database;
+        database.open(path);
+        EXPECT_TRUE(database.executeOnce(statements)) << database.lastError().toStdString();
+    }
+    return readFile(path).value_or(QByteArray());
+}
+
+/// A sync database of a fault of its own: refused as such, and the session starts.
+PayloadCase faultySyncDatabase(const char* name, QByteArray (*fault)(const QByteArray& sync))
+{
+    return {.name = name,
+            .entries =
+                [fault](const QString&, const QByteArray& sync) {
+                    return Entries{{u"tramalux.sqlite"_s, fault(sync)}};
+                },
+            .reported = {"The sync database is refused, as the file fails"}};
+}
+
 /// Where the prepared home keeps a picture, an order still to be sent and a document's link file.
 const QString kPicture = u"temporary/categorias/01.jpg"_s;
 const QString kOutboxEntry = u"documents/undelivered/orders/brelvanta_20260101000000_.dll.json"_s;
@@ -228,6 +262,24 @@ const PayloadCase kCases[] = {
     unreadableLength("SqlLinesOfAWordForALength", "abc"),
     unreadableLength("SqlLinesOfTwoLengths", "1000, 1000"),
     unreadableLength("SqlLinesOfAHexadecimalLength", "0x400"),
+    // What stands under the names of the app's tables in a sync database and is no table of its
+    // own is not copied; a sync database that is a faulty file is refused as the file's fault.
+    {.name = "SyncDatabaseViewPosingAsTheArticles",
+     .entries =
+         [](const QString&, const QByteArray& sync) {
+             return Entries{
+                 {u"tramalux.sqlite"_s,
+                  reshaped(sync, "DROP TABLE articles; CREATE VIEW articles AS WITH RECURSIVE "
+                                 "c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 4000000) "
+                                 "SELECT 'V' || i AS codic_article, 'V' AS desc_article FROM c")}};
+         }},
+    faultySyncDatabase(
+        "SyncDatabaseWhoseHeaderDeclares2GB",
+        [](const QByteArray& sync) { return withHeaderField(sync, 28, 4, 524'288); }),
+    faultySyncDatabase("SyncDatabaseCutShort",
+                       [](const QByteArray& sync) { return sync.left(sync.size() / 2); }),
+    faultySyncDatabase("SyncDatabaseOfAPageSizeThatIsNone",
+                       [](const QByteArray& sync) { return withHeaderField(sync, 16, 2, 3000); }),
 };
 
 void PrintTo(const PayloadCase& given, std::ostream* out)

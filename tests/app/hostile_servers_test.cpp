@@ -206,6 +206,63 @@ const std::string kLargeCatalogue =
     "INSERT INTO tarixprodu (codic_tarifa, codic_article, unidadmedida, preu) "
     "SELECT 'T' || (i % 3 + 2), 'G' || (i / 3 + 1), 'UN', i % 89 + 0.5 FROM c;";
 
+/// A sync archive whose sync database is `database` as it stands, faults included.
+QByteArray archiveOfSyncFile(const QString& folder, const QByteArray& database)
+{
+    const QString path = folder + u"/tramalux.sqlite"_s;
+    writeFile(path, database);
+    QProcess python;
+    python.start(u"python3"_s, {u"-c"_s,
+                                u"import sys,zipfile\n"
+                                "with zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED) as z:\n"
+                                " z.write(sys.argv[2],'tramalux.sqlite')"_s,
+                                folder + u"/sync.zip"_s, path});
+    python.waitForFinished();
+    QFile::remove(path);
+    const QByteArray archive = readFile(folder + u"/sync.zip"_s).value_or(QByteArray());
+    QFile::remove(folder + u"/sync.zip"_s);
+    return archive;
+}
+
+/// A small sync database of a few articles, with the big-endian field of its header at `offset`
+/// set to `value`, and no more than `size` bytes of it.
+QByteArray faultySyncFile(const QString& folder, int offset, int width, quint32 value,
+                          qsizetype size = std::numeric_limits<qsizetype>::max())
+{
+    const QString path = folder + u"/small.sqlite"_s;
+    {
+        Database database;
+        database.open(path);
+        EXPECT_TRUE(database.executeOnce(
+            "PRAGMA journal_mode = DELETE; CREATE TABLE articles (codic_article, desc_article);"
+            "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 200) "
+            "INSERT INTO articles SELECT 'F' || i, 'Falso ' || i FROM c;"
+            "CREATE TABLE MARCAS (codic); INSERT INTO MARCAS VALUES ('F')"));
+    }
+    QByteArray file = readFile(path).value_or(QByteArray()).left(size);
+    QFile::remove(path);
+    for (int byte = 0; byte < width; ++byte) {
+        file[offset + byte] = static_cast<char>(value >> (8 * (width - 1 - byte)));
+    }
+    return file;
+}
+
+/// Ten thousand articles whose description is made anew, as `expression`, whenever it is read.
+std::string descriptionsMadeAsRead(const char* expression)
+{
+    return "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 10000) "
+           "INSERT INTO articles (codic_article) SELECT 'g' || i FROM c;"
+           "DROP INDEX articles2; DROP INDEX articles6; DROP INDEX articles7;"
+           "ALTER TABLE articles DROP COLUMN desc_article;"
+           "ALTER TABLE articles ADD COLUMN desc_article AS (" +
+           std::string(expression) + ")";
+}
+
+/// Four million rows, made as they are read.
+const std::string kMillionsOfRows =
+    "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 4000000) "
+    "SELECT 'V' || i AS codic_article, 'Vista ' || i AS desc_article FROM c";
+
 /// A cart, a list of favourites and a sent order, which nothing of a sync may change.
 void seedKeptRows(const QString& home)
 {
@@ -736,6 +793,164 @@ const HostileCase kCases[] = {
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte,
      .limitMB = 64},
+    // Sync databases whose objects under the names of the app's tables are no tables of their
+    // own, or make their rows as they are read: only tables are copied, within the bounds of
+    // downloaded SQL.
+    {.name = "ViewPosingAsTheArticles",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       syncDatabaseArchive(home, served,
+                                           "DROP TABLE articles; CREATE VIEW articles AS " +
+                                               kMillionsOfRows));
+         },
+     .awaited = "Session started",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true},
+    {.name = "ViewPosingAsTheTariffs",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       syncDatabaseArchive(home, served,
+                                           "DROP TABLE tarixprodu; CREATE VIEW tarixprodu AS "
+                                           "SELECT * FROM (" +
+                                               kMillionsOfRows + "), tarifes"));
+         },
+     .awaited = "Session started",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true},
+    {.name = "VirtualTablePosingAsTheBrands",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       syncDatabaseArchive(home, served,
+                                           "DROP TABLE MARCAS; CREATE VIRTUAL TABLE MARCAS USING "
+                                           "rtree(id, low, high); INSERT INTO MARCAS VALUES "
+                                           "(1, 0, 1)"));
+         },
+     .awaited = "Session started",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true},
+    {.name = "TriggerThatTheMigrationsWouldStart",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       syncDatabaseArchive(home, served,
+                                           "INSERT INTO Categorias (codigo) VALUES ('T');"
+                                           "CREATE TRIGGER endless AFTER UPDATE ON Categorias "
+                                           "BEGIN " +
+                                               kEndlessQuery.toStdString() + " END"));
+         },
+     .awaited = "Session started",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true},
+    {.name = "ColumnThatMakesMegabytesOfEachRow",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(
+                 served + u'/' + kSyncArchive,
+                 syncDatabaseArchive(home, served, descriptionsMadeAsRead("zeroblob(4000000)")));
+         },
+     .awaited = "The import of the sync database took too much disk and is undone",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     // The journal holds what the copy wrote, up to its bound.
+     .mostDiskGrowth = 80 * kMegabyte,
+     .limitMB = 64,
+     .moreConfig = kSqlRunBounds,
+     .archiveInstalled = true},
+    {.name = "ColumnThatTakesLongToMake",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       syncDatabaseArchive(
+                           home, served,
+                           descriptionsMadeAsRead(
+                               "length(hex(zeroblob(4000000 + length(codic_article))))")));
+         },
+     .awaited = "The import of the sync database took too long and is undone",
+     .archiveStaysDue = false,
+     .mostTime = 12s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .moreConfig = kSqlRunBounds,
+     .archiveInstalled = true},
+    // Sync databases that are faulty files: each is refused as the file's own fault, not due
+    // again, and the session starts on the device's database, which is sound.
+    {.name = "SyncDatabaseWhoseHeaderDeclares2GB",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       archiveOfSyncFile(served, faultySyncFile(served, 28, 4, 524'288)));
+         },
+     .awaited = "Session started",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true,
+     .awaitedOnRestart = "Session started"},
+    {.name = "SyncDatabaseCutShort",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       archiveOfSyncFile(served, faultySyncFile(served, 0, 0, 0, 6000)));
+         },
+     .awaited = "Session started",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true,
+     .awaitedOnRestart = "Session started"},
+    {.name = "SyncDatabaseOfAPageSizeThatIsNone",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       archiveOfSyncFile(served, faultySyncFile(served, 16, 2, 3000)));
+         },
+     .awaited = "Session started",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true,
+     .awaitedOnRestart = "Session started"},
+    {.name = "SyncDatabaseThatIsAWebPage",
+     .misbehave =
+         [](Servers&, const QString& served, const QString& home) {
+             seedKeptRows(home);
+             writeFile(served + u'/' + kSyncArchive,
+                       archiveOfSyncFile(served, "<html><body>Not found</body></html>"));
+         },
+     .awaited = "Session started",
+     .archiveStaysDue = false,
+     .mostTime = 10s,
+     .mostDiskGrowth = 8 * kMegabyte,
+     .limitMB = 64,
+     .archiveInstalled = true,
+     .awaitedOnRestart = "Session started"},
 };
 
 /// Each case starts the real app on a home that has synced once, with the servers' bounds scaled

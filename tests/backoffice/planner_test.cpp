@@ -121,8 +121,12 @@ TEST_F(PlannerTest, ABadSyncArchiveStaysDueEvenAfterPicturesHaveArrived)
     EXPECT_THAT(rows(kVoucherQuery), IsEmpty());
     EXPECT_FALSE(onDevice(kSqlLinesFile));
     EXPECT_EQ(reloads, 0);
+    // A sync database that is none is the archive's own fault: it is refused, and not due again
+    // until the back office publishes another.
+    EXPECT_NE(syncStamp(), "9999999999");
 
     writeFile(office.ftpPath(kSyncPath), encrypted);
+    writeFile(myapp().dataPath(u"devicefileinfo.txt"_s), "1002\n9999999999\n0\n0\n0\n");
     runPlanner();
     EXPECT_EQ(reloads, 1);
 }

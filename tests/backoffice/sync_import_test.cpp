@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vendora {
 namespace {
@@ -36,6 +37,27 @@ protected:
         const bool imported = ImportarSincro(myapp()) == ImportOutcome::Imported;
         EXPECT_FALSE(QFile::exists(inboxPath(myapp(), kSqlLinesFile)));
         return imported;
+    }
+
+    /// The sync database's articles, ten thousand, with their description made by `expression`
+    /// whenever it is read.
+    void madeAsRead(const char* expression)
+    {
+        Database sent;
+        ASSERT_TRUE(sent.open(syncPath()));
+        std::string statements =
+            "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 10000) "
+            "INSERT INTO articles (codic_article) SELECT 'g' || i FROM c;";
+        for (const QString& index :
+             rowsOf(sent, "SELECT name FROM sqlite_master WHERE type = 'index' "
+                          "AND tbl_name = 'articles' AND sql IS NOT NULL")) {
+            statements += "DROP INDEX " + index.toStdString() + ";";
+        }
+        ASSERT_TRUE(sent.executeOnce(statements +
+                                     "ALTER TABLE articles DROP COLUMN desc_article;"
+                                     "ALTER TABLE articles ADD COLUMN desc_article AS (" +
+                                     expression + ")"))
+            << sent.lastError().toStdString();
     }
 
     /// The database cannot grow from now on.
@@ -90,6 +112,36 @@ TEST_F(SyncImportTest, ArticlesArriveAlikeWhetherTheyCanBeCopiedWholeOrOnlyByNam
     ASSERT_THAT(whole, testing::SizeIs(2));
     EXPECT_EQ(arrived("UPDATE articles SET preunet = 9, dto = 1"), whole);
     EXPECT_EQ(arrived("CREATE INDEX extra ON articles (desc_article)"), whole);
+}
+
+TEST_F(SyncImportTest, TablesKeepTheirIndexesWhetherTheSyncDatabaseHasThemOrNot)
+{
+    constexpr auto kLayout = "SELECT type, name, sql FROM sqlite_master ORDER BY name";
+    const QStringList layout = rows(kLayout);
+    constexpr auto kRows =
+        "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c LIMIT 3000) "
+        "INSERT INTO articles (codic_article, desc_article) SELECT 'A' || i, 'Z' || (i * 7 % 3000)"
+        " FROM c;"
+        "INSERT INTO tarixprodu (codic_tarifa, codic_article, preu) SELECT 'T2', codic_article, 1"
+        " FROM articles;";
+    const auto lookups = [&] {
+        return rows(
+            "SELECT (SELECT codic_article FROM articles WHERE desc_article = 'Z7'),"
+            " (SELECT count(*) FROM tarixprodu WHERE codic_article = 'A5'),"
+            " (SELECT count(*) FROM articles INDEXED BY articles2 WHERE desc_article > 'Z5')");
+    };
+    for (const char* indexes :
+         {"", "DROP INDEX articles2; DROP INDEX articles6; DROP INDEX tarixprodu1;",
+          "CREATE INDEX articles2b ON articles (desc_article); DROP INDEX articles2;"}) {
+        SCOPED_TRACE(indexes);
+        receive(std::string(kRows) + indexes);
+
+        ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
+
+        EXPECT_EQ(rows(kLayout), layout);
+        EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
+        EXPECT_THAT(lookups(), ElementsAre("A1|1|554"));
+    }
 }
 
 constexpr auto kTariffs =
@@ -204,7 +256,80 @@ TEST_F(SyncImportTest, StatementsThatPassABoundOfTheirRunUndoTheWholeImport)
     EXPECT_THAT(rows("SELECT codic FROM MARCAS"), ElementsAre("new"));
 }
 
-TEST_F(SyncImportTest, AnUnreadableDatabaseOrAFullDiskChangesNothing)
+TEST_F(SyncImportTest, OnlyTablesAreCopiedAndTheirCopyIsHeldToTheBoundsOfDownloadedSql)
+{
+    myapp().settings.SqlLinesRunTimeout = 2;
+    myapp().settings.maxSqlLinesMemoryMB = 16;
+    myapp().settings.maxSqlLinesDiskMB = 8;
+    app.sql("INSERT INTO articles (codic_article) VALUES ('old');"
+            "INSERT INTO tarixprodu (codic_article) VALUES ('old');"
+            "INSERT INTO MARCAS (codic) VALUES ('old');");
+    constexpr auto kMillions = "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c "
+                               "LIMIT 4000000) SELECT 'v' || i AS codic_article";
+    const struct {
+        const char* name;
+        std::string statements;
+        ImportOutcome outcome;
+        const char* description = nullptr;
+    } cases[] = {
+        {"a view of millions of rows as the articles",
+         "DROP TABLE articles; CREATE VIEW articles AS " + std::string(kMillions) + " FROM c",
+         ImportOutcome::Imported},
+        {"a view as the tariffs, copied by position",
+         "DROP TABLE tarixprodu; CREATE VIEW tarixprodu AS SELECT * FROM (" +
+             std::string(kMillions) + ", * FROM c, articles)",
+         ImportOutcome::Imported},
+        {"a virtual table as the brands",
+         "DROP TABLE MARCAS; CREATE VIRTUAL TABLE MARCAS USING rtree(id, low, high);"
+         "INSERT INTO MARCAS VALUES (1, 0, 1)",
+         ImportOutcome::Imported},
+        {"a trigger that the migrations on the file would start",
+         "INSERT INTO Categorias (codigo) VALUES ('c'); CREATE TRIGGER endless AFTER UPDATE ON "
+         "Categorias BEGIN SELECT count(*) FROM (" +
+             std::string(kMillions) + " FROM c, c AS d); END",
+         ImportOutcome::Imported},
+        // Each row's description made as it is read, in the articles' own layout.
+        {"a column that makes megabytes of each row, past the disk", "", ImportOutcome::Refused,
+         "zeroblob(4000000)"},
+        {"a column that takes long to make, past the time", "", ImportOutcome::Refused,
+         "length(hex(zeroblob(4000000 + length(codic_article))))"},
+    };
+    const qint64 size = QFileInfo(myapp().pathDB).size();
+    for (const auto& [name, statements, outcome, description] : cases) {
+        SCOPED_TRACE(name);
+        receive(statements);
+        if (description != nullptr) {
+            madeAsRead(description);
+        }
+        QElapsedTimer clock;
+        clock.start();
+
+        EXPECT_EQ(ImportarSincro2(myapp()), outcome);
+
+        EXPECT_LT(clock.elapsed(), 4000);
+        EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("old"));
+        EXPECT_THAT(rows("SELECT codic_article FROM tarixprodu"), ElementsAre("old"));
+        EXPECT_THAT(rows("SELECT codic FROM MARCAS"), ElementsAre("old"));
+        EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
+        EXPECT_LE(QFileInfo(myapp().pathDB).size(), size);
+    }
+    EXPECT_THAT(rows("SELECT codigo FROM Categorias"), ElementsAre("c"));
+
+    receive("INSERT INTO articles (codic_article) VALUES ('new');");
+    ASSERT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
+    EXPECT_THAT(rows("SELECT codic_article FROM articles"), ElementsAre("new"));
+}
+
+/// The file with the big-endian number at `offset` of its header set to `value`.
+QByteArray withHeaderField(QByteArray file, int offset, int size, quint32 value)
+{
+    for (int byte = 0; byte < size; ++byte) {
+        file[offset + byte] = static_cast<char>(value >> (8 * (size - 1 - byte)));
+    }
+    return file;
+}
+
+TEST_F(SyncImportTest, AFaultyFileIsRefusedAsItsOwnAndAFullDiskChangesNothing)
 {
     myapp().usuario = u"7"_s;
     app.sql("INSERT INTO articles (codic_article) VALUES ('old');"
@@ -217,24 +342,56 @@ TEST_F(SyncImportTest, AnUnreadableDatabaseOrAFullDiskChangesNothing)
     const QByteArray whole = readFile(syncPath()).value_or("");
     QByteArray damaged = whole;
     damaged.replace((whole.indexOf("promotion1500") / 4096) * 4096, 4096, QByteArray(4096, 'x'));
-    const auto expectRefused = [&](const QByteArray& file) {
+    const auto expectUnchanged = [&](const QByteArray& file, ImportOutcome outcome) {
         ASSERT_TRUE(writeFile(syncPath(), file));
-        EXPECT_EQ(ImportarSincro2(myapp()), ImportOutcome::Failed) << file.size();
+        EXPECT_EQ(ImportarSincro2(myapp()), outcome) << file.size();
         EXPECT_THAT(rows("SELECT codic_article, num_pedido FROM articles, capventa"),
                     ElementsAre("old|1"));
         EXPECT_FALSE(QFile::exists(syncPath()));
+        EXPECT_FALSE(myapp().dbConn.storageFault()) << file.size();
+        EXPECT_THAT(rows("PRAGMA integrity_check"), ElementsAre("ok"));
     };
 
-    for (const QByteArray& file :
-         {QByteArray(), QByteArray("<html>"), whole.left(whole.size() / 2), damaged}) {
-        expectRefused(file);
+    const struct {
+        const char* name;
+        QByteArray file;
+    } faulty[] = {
+        {"empty", QByteArray()},
+        {"no database", QByteArray("<html>")},
+        {"cut short", whole.left(whole.size() / 2)},
+        {"a page overwritten", damaged},
+        {"a header that declares 2 GB", withHeaderField(whole, 28, 4, 524'288)},
+        {"a page size that is none", withHeaderField(whole, 16, 2, 3000)},
+        {"a header of a larger page size", withHeaderField(whole, 16, 2, 65'536 >> 16)},
+    };
+    for (const auto& [name, file] : faulty) {
+        SCOPED_TRACE(name);
+        expectUnchanged(file, ImportOutcome::Refused);
     }
     fillTheDisk();
-    expectRefused(whole);
+    expectUnchanged(whole, ImportOutcome::Failed);
 
     app.restart();
     ASSERT_TRUE(writeFile(syncPath(), whole));
     EXPECT_EQ(ImportarSincro2(myapp()), ImportOutcome::Imported);
+}
+
+TEST_F(SyncImportTest, AFaultOfTheDevicesOwnFileIsStillItsOwnWhileTheSyncFileIsAttached)
+{
+    app.sql("INSERT INTO articles (codic_article) VALUES ('old'); PRAGMA wal_checkpoint(TRUNCATE)");
+    receive("INSERT INTO articles (codic_article) VALUES ('new');");
+    const qint64 page = rows("PRAGMA page_size").value(0).toLongLong();
+    const qint64 root =
+        rows("SELECT rootpage FROM sqlite_master WHERE name = 'articles'").value(0).toLongLong();
+    myapp().dbConn.close();
+    QFile device(myapp().pathDB);
+    ASSERT_TRUE(device.open(QIODevice::ReadWrite) && device.seek((root - 1) * page));
+    device.write(QByteArray(page, 'x'));
+    device.close();
+
+    EXPECT_NE(ImportarSincro2(myapp()), ImportOutcome::Imported);
+
+    EXPECT_TRUE(myapp().dbConn.storageFault());
 }
 
 TEST_F(SyncImportTest, TheDatabaseIsBackOnItsLogAfterAnImportThatWorkedOrFailed)

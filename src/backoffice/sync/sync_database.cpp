@@ -2,7 +2,9 @@
 
 #include "backoffice/sync/archives.h"
 #include "backoffice/sync/import_steps.h"
+#include "backoffice/sync/sync_file.h"
 #include "backoffice/sync/sync_tables.h"
+#include "backoffice/sync/table_copy.h"
 #include "core/database/layout.h"
 #include "core/database/stored_settings.h"
 #include "core/device/receipt_outbox.h"
@@ -23,7 +25,7 @@ namespace {
 /// In kilobytes. An import is fastest when every page that it changes stays in memory until the
 /// commit; those that do not fit are written out and read back.
 constexpr qint64 kLeastImportCache = 32'768;
-constexpr qint64 kMostImportCache = 131'072;
+constexpr qint64 kMostImportCache = 262'144;
 
 /// As SQLite reads a negative size: in kilobytes.
 qint64 importCacheSize(const QString& syncDatabase)
@@ -37,130 +39,28 @@ void setCacheSize(Database& database, qint64 size)
     database.executeOnce("PRAGMA cache_size = " + std::to_string(size));
 }
 
-/// SQLite itself would take an empty file for a database without tables.
-bool isDatabase(const QString& path)
+/// The statements that the back office wants run before the copy are downloaded SQL.
+SqlRunEnd runAlterTables(Database& database, SqlRunBounds& bounds)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(15) == "SQLite format 3";
-}
-
-bool hasRows(Database& database, const std::string& table)
-{
-    return database.value("SELECT 1 FROM " + table + " LIMIT 1").toBool();
-}
-
-bool bringsRows(Database& database, const std::string& table)
-{
-    const SqlValue exists = database.value(
-        "SELECT 1 FROM bdaux.sqlite_master WHERE name = ? COLLATE NOCASE", {table.c_str()});
-    return exists.toBool() && hasRows(database, "bdaux." + table);
-}
-
-/// The statements that the back office wants run before the copy are downloaded SQL, held to the
-/// bounds of the SQL-lines file.
-SqlRunEnd runAlterTables(MyApp& myapp)
-{
-    Database& database = myapp.dbConn;
     if (!bringsRows(database, "ALTERTABLES")) {
-        return SqlRunEnd::Within;
+        return bounds.state();
     }
     const auto statements = database.select("SELECT SQL FROM bdaux.ALTERTABLES", {},
                                             [](const SqlRow& row) { return row.text(0); });
-    SqlRunBounds bounds(database, downloadedSqlLimits(myapp));
     for (const QString& statement : statements) {
         if (bounds.state() != SqlRunEnd::Within) {
             break;
         }
         runDownloaded(database, statement.toUtf8());
     }
-    return bounds.finish();
-}
-
-std::string quoted(const QString& name)
-{
-    return '"' + QString(name).replace(u'"', u"\"\""_s).toStdString() + '"';
-}
-
-/// Whether copying every column gives the rows that copying `columns` would: the sync database's
-/// table has the local columns in their order, and those that are not copied have no default here
-/// and are empty there.
-bool copiesWhole(Database& database, const std::string& table, const std::string& columns)
-{
-    constexpr auto kColumns = "SELECT name, dflt_value IS NOT NULL FROM pragma_table_info(?1, ?2)";
-    const auto read = [](const SqlRow& row) { return std::pair(row.text(0), row.integer(1) != 0); };
-    const auto local = database.select(kColumns, {table.c_str(), "main"}, read);
-    const auto arrived = database.select(kColumns, {table.c_str(), "bdaux"}, read);
-    const auto sameName = [](const auto& one, const auto& other) {
-        return one.first.compare(other.first, Qt::CaseInsensitive) == 0;
-    };
-    if (local.empty() || !std::ranges::equal(local, arrived, sameName)) {
-        return false;
-    }
-    QSet<QString> copied;
-    for (const QString& column : QString::fromStdString(columns).split(u',')) {
-        copied.insert(column.trimmed().toLower());
-    }
-    std::string filled;
-    for (const auto& [name, hasDefault] : local) {
-        if (copied.contains(name.toLower())) {
-            continue;
-        }
-        if (hasDefault) {
-            return false;
-        }
-        filled += (filled.empty() ? "" : " OR ") + quoted(name) + " IS NOT NULL";
-    }
-    return filled.empty() ||
-           database.value("SELECT 1 FROM bdaux." + table + " WHERE " + filled + " LIMIT 1")
-               .isNull();
-}
-
-/// SQLite copies the indexes along with whole rows only. For a choice of columns it is faster to
-/// build them afterwards than to keep them up to date.
-bool insertByName(Database& database, const std::string& table, const std::string& columns)
-{
-    if (copiesWhole(database, table, columns)) {
-        return database.execute("INSERT INTO main." + table + " SELECT * FROM bdaux." + table);
-    }
-    std::string dropIndexes;
-    std::vector<std::string> createIndexes;
-    database.forEach("SELECT quote(name), sql FROM main.sqlite_master "
-                     "WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL",
-                     {table.c_str()}, [&](const SqlRow& index) {
-                         dropIndexes.append("DROP INDEX main.").append(index.bytes(0)).append(";");
-                         createIndexes.emplace_back(index.bytes(1));
-                     });
-    return database.executeOnce(dropIndexes) &&
-           database.execute("INSERT INTO main." + table + " (" + columns + ") SELECT " + columns +
-                            " FROM bdaux." + table) &&
-           std::ranges::all_of(createIndexes,
-                               [&](const std::string& sql) { return database.executeOnce(sql); });
-}
-
-bool insertByPosition(Database& database, const std::string& table, const std::string& columns)
-{
-    return database.execute("INSERT INTO main." + table + " SELECT " + columns + " FROM bdaux." +
-                            table);
-}
-
-void copyTable(Database& database, const SyncTable& table)
-{
-    const std::string name = table.name;
-    if (!bringsRows(database, name)) {
-        return;
-    }
-    const auto insert = table.match == SyncTable::Match::ByName ? insertByName : insertByPosition;
-    Transaction replacement(database);
-    if (database.execute("DELETE FROM main." + name) && insert(database, name, table.columns)) {
-        replacement.commit();
-    }
+    return bounds.state();
 }
 
 /// Favourites are the customer's own work: the back office's only fill an empty table.
 void mergeFavourites(Database& database, const std::string& table, const std::string& key,
                      const QString& user)
 {
-    if (!hasRows(database, "main." + table)) {
+    if (!database.value("SELECT 1 FROM main." + table + " LIMIT 1").toBool()) {
         copyTable(database, {.name = table.c_str()});
     }
     database.execute("DELETE FROM " + table + " WHERE rowid NOT IN (SELECT min(rowid) FROM " +
@@ -209,21 +109,31 @@ void setNetPricesAside(MyApp& myapp)
     }
 }
 
-ImportOutcome importAttached(MyApp& myapp)
+ImportOutcome undone(SqlRunEnd end)
+{
+    return refusesPayload(end) ? ImportOutcome::Refused : ImportOutcome::Failed;
+}
+
+/// The whole import is held to the bounds of downloaded SQL: what the file brings is the back
+/// office's, and so is what reading it takes. Its memory may grow by the cache that the import
+/// gives itself besides.
+ImportOutcome importTables(MyApp& myapp, qint64 cacheBytes)
 {
     Database& database = myapp.dbConn;
+    SqlRunLimits limits = downloadedSqlLimits(myapp);
+    limits.memoryBytes += cacheBytes;
+    SqlRunBounds bounds(database, limits);
     Transaction transaction(database);
-    const SqlRunEnd altered = runAlterTables(myapp);
-    if (altered != SqlRunEnd::Within) {
+    if (const SqlRunEnd altered = runAlterTables(database, bounds); altered != SqlRunEnd::Within) {
         qCInfo(console).noquote() << "The statements of the sync database" << endOfRun(altered)
                                   << "and its import is undone";
-        return refusesPayload(altered) ? ImportOutcome::Refused : ImportOutcome::Failed;
+        return undone(altered);
     }
     if (!restoreAppTables(database)) {
         return ImportOutcome::Failed;
     }
     for (const SyncTable& table : syncTables()) {
-        if (database.stopRequested()) {
+        if (database.stopRequested() || bounds.state() != SqlRunEnd::Within) {
             break;
         }
         copyTable(database, table);
@@ -239,6 +149,11 @@ ImportOutcome importAttached(MyApp& myapp)
         fitToCustomer(database);
     }
     setNetPricesAside(myapp);
+    if (const SqlRunEnd copied = bounds.finish(); copied != SqlRunEnd::Within) {
+        qCInfo(console).noquote() << "The import of the sync database" << endOfRun(copied)
+                                  << "and is undone";
+        return undone(copied);
+    }
     if (database.stopRequested()) {
         qCInfo(console) << "The import of the sync database was stopped and is undone";
         return ImportOutcome::Failed;
@@ -304,31 +219,53 @@ QString unchangingUri(const QString& path)
     return uri.toString(QUrl::FullyEncoded);
 }
 
-ImportOutcome importFile(MyApp& myapp, const QString& path)
+/// A fault of the downloaded file is the file's: it is refused, and the device's database, which
+/// has not changed, goes on.
+ImportOutcome refuseFaultyFile(MyApp& myapp, const QString& fault)
 {
-    removeCompanions(path);
-    AlterTable(path);
-    removeCompanions(path);
-    const RollbackJournal journal(myapp.dbConn);
-    if (!myapp.dbConn.execute("ATTACH DATABASE ? AS bdaux", {unchangingUri(path)})) {
-        return ImportOutcome::Failed;
+    qCWarning(console).noquote() << "The sync database is refused, as the file fails:" << fault;
+    return myapp.dbConn.stopRequested() ? ImportOutcome::Failed : ImportOutcome::Refused;
+}
+
+ImportOutcome importAttached(MyApp& myapp, const QString& path)
+{
+    Database& database = myapp.dbConn;
+    const RollbackJournal journal(database);
+    if (!database.attach(unchangingUri(path), "bdaux")) {
+        return refuseFaultyFile(myapp, database.lastError());
     }
     // Read in place, rather than copied page by page into the cache, where it would compete for
     // room with the pages being written.
-    myapp.dbConn.executeOnce("PRAGMA bdaux.mmap_size = " + std::to_string(QFileInfo(path).size()));
+    database.executeOnce("PRAGMA bdaux.mmap_size = " + std::to_string(QFileInfo(path).size()));
     // Indexes are built much faster when they fit in memory.
-    const qint64 usualCache = myapp.dbConn.value("PRAGMA cache_size").toInteger();
-    setCacheSize(myapp.dbConn, importCacheSize(path));
-    // The temporary data of the downloaded statements stays in memory, where their bound counts it.
-    // Once the connection has had a temporary table, that cannot be set within the transaction.
-    const qint64 usualTempStore = myapp.dbConn.value("PRAGMA temp_store").toInteger();
-    if (bringsRows(myapp.dbConn, "ALTERTABLES")) {
-        myapp.dbConn.executeOnce("PRAGMA temp_store = MEMORY");
+    const qint64 usualCache = database.value("PRAGMA cache_size").toInteger();
+    const qint64 cache = importCacheSize(path);
+    setCacheSize(database, cache);
+    const ImportOutcome imported = importTables(myapp, -cache * 1024);
+    // What follows an import goes through the articles and the tariffs again: the tidying, the
+    // net prices and reading the catalogue, which then shrinks the cache (`ReadArticles`).
+    if (imported != ImportOutcome::Imported) {
+        setCacheSize(database, usualCache);
     }
-    const ImportOutcome imported = importAttached(myapp);
-    myapp.dbConn.executeOnce("PRAGMA temp_store = " + std::to_string(usualTempStore));
-    setCacheSize(myapp.dbConn, usualCache);
-    myapp.dbConn.execute("DETACH DATABASE bdaux");
+    database.execute("DETACH DATABASE bdaux");
+    return imported;
+}
+
+ImportOutcome importFile(MyApp& myapp, const QString& path)
+{
+    removeCompanions(path);
+    if (const std::optional<QString> fault = dropViewsAndTriggers(path)) {
+        return refuseFaultyFile(myapp, *fault);
+    }
+    AlterTable(path);
+    removeCompanions(path);
+    const ImportOutcome imported = importAttached(myapp, path);
+    // Where reading the file failed, the file is checked whole, which a sound one need not be.
+    if (imported == ImportOutcome::Failed && !myapp.dbConn.stopRequested()) {
+        if (const std::optional<QString> fault = syncFileFault(path, downloadedSqlLimits(myapp))) {
+            return refuseFaultyFile(myapp, *fault);
+        }
+    }
     return imported;
 }
 
@@ -338,11 +275,10 @@ ImportOutcome ImportarSincro2(MyApp& myapp)
 {
     const QString path = inboxPath(myapp, kSyncDatabaseFile);
     qCInfo(console) << "Importing the sync database";
-    ImportOutcome imported = ImportOutcome::Failed;
-    if (isDatabase(path)) {
+    const ImportOutcome imported = [&] {
         const ImportStop stop(myapp.dbConn);
-        imported = importFile(myapp, path);
-    }
+        return importFile(myapp, path);
+    }();
     QFile::remove(path);
     removeCompanions(path);
     // What downloaded statements, or an import undone, wrote ahead stays on the disk until this.

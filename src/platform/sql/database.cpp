@@ -166,6 +166,8 @@ struct Database::Connection {
     /// The storage has failed the open transaction, or SQLite has rolled it back by itself.
     /// What is left of it must not run, or it would be committed alone.
     bool transactionLost = false;
+    /// While a file is being attached, whose faults are its own.
+    bool attaching = false;
     /// Set while a `SqlStopGuard` holds the connection.
     bool (*stopRequested)() noexcept = nullptr;
 
@@ -214,9 +216,8 @@ struct Database::Connection {
             return true;
         } catch (const SQLite::Exception& error) {
             lastError = QString::fromUtf8(error.what());
-            // While another file is attached, the fault may be that file's.
             if (file && isFaultOfTheFile(error.getExtendedErrorCode()) && !storageFault &&
-                sqlite3_db_name(file->getHandle(), 2) == nullptr) {
+                !attaching && !anAttachedFileFails()) {
                 storageFault = lastError;
             }
             if (wasInTransaction && (!inTransaction() || isStorageError(error.getErrorCode()))) {
@@ -224,6 +225,27 @@ struct Database::Connection {
             }
             return false;
         }
+    }
+
+    /// While another file is attached, a fault may be that file's: it is when that file fails
+    /// SQLite's own check, or cannot be read for it.
+    bool anAttachedFileFails()
+    {
+        sqlite3* handle = file->getHandle();
+        for (int index = 2; const char* schema = sqlite3_db_name(handle, index); ++index) {
+            const std::string check = "PRAGMA \"" + std::string(schema) + "\".quick_check(1)";
+            sqlite3_stmt* statement = nullptr;
+            const bool sound =
+                sqlite3_prepare_v2(handle, check.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW &&
+                qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") ==
+                    0;
+            sqlite3_finalize(statement);
+            if (!sound) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void offerGivenValues()
@@ -377,6 +399,13 @@ bool Database::executeConfined(std::string_view sql, const SqlConfinement& confi
             qScopeGuard([&] { sqlite3_set_authorizer(file.getHandle(), nullptr, nullptr); });
         file.exec(std::string(sql));
     });
+}
+
+bool Database::attach(const QString& uri, std::string_view schema)
+{
+    m_connection->attaching = true;
+    const auto release = qScopeGuard([&] { m_connection->attaching = false; });
+    return execute("ATTACH DATABASE ? AS " + std::string(schema), {uri});
 }
 
 bool Database::forEach(std::string_view sql, const SqlParams& params, const RowHandler& handle)

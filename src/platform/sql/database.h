@@ -80,6 +80,10 @@ public:
     /// about transactions and about the connection's settings is passed over.
     bool executeConfined(std::string_view sql, const SqlConfinement& confinement = {});
 
+    /// Attaches the database file that `uri` names under `schema`. A fault of that file, then or
+    /// while it stays attached, is not the open file's (`storageFault`).
+    bool attach(const QString& uri, std::string_view schema);
+
     /// Calls `handle` for each row of a query.
     bool forEach(std::string_view sql, const SqlParams& params, const RowHandler& handle);
 
@@ -100,8 +104,8 @@ public:
 
     /// Why the open file can no longer be trusted with what is written to it: it has been removed
     /// or replaced since it was opened, the disk or the file has failed a statement since then (a
-    /// full disk is no such fault), or it has been given up (`withdraw`). Nothing while the file
-    /// is sound, or none is open.
+    /// full disk is no such fault, nor a file attached beside it that fails its own check), or it
+    /// has been given up (`withdraw`). Nothing while the file is sound, or none is open.
     std::optional<QString> storageFault();
 
     /// Gives up the file, when it cannot be trusted (it cannot be read, or it is damaged): until
