@@ -2,6 +2,7 @@
 #include "core/device/device_files.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
+#include "support/rig/payment_texts.h"
 #include "support/scripted_http_server.h"
 
 #include <QDeadlineTimer>
@@ -16,14 +17,6 @@ namespace {
 
 using testing::IsEmpty;
 using testing::SizeIs;
-
-const QString kCompany = u"Marisol Hostelería"_s;
-const QString kInvoice = u"FACTURA  A  2601"_s;
-const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
-const QString kInDoubt =
-    u"No se ha podido saber si el pago se ha realizado, porque se ha perdido la conexión con la "
-    "pasarela de pago. Si vuelve a pagar el mismo importe, se repetirá la misma operación, de "
-    "modo que no se le cobrará dos veces."_s;
 
 /// An amount as a sentence writes it, its sign on the line of its figure.
 QString inText(QString amount)

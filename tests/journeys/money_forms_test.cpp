@@ -5,6 +5,7 @@
 #include "pricing/stored_prices.h"
 #include "support/rig/app_test.h"
 #include "support/rig/money_texts.h"
+#include "support/rig/payment_texts.h"
 
 #include <QAbstractItemModel>
 #include <QRegularExpression>
@@ -22,7 +23,6 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 const QString kBag = u"Añadir al carrito"_s;
-const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 
 TEST(MoneyFormsTest, TheCheckTellsEveryOtherWayOfWritingAFigure)
 {
@@ -359,28 +359,6 @@ protected:
         ReadArticles(myapp());
         refreshPrices(myapp());
     }
-
-    /// A column of the lines of the one uploaded order, as the back office reads them.
-    QStringList uploadedLines(const std::string& column)
-    {
-        const QStringList orders = backOffice.uploads(u"docs"_s);
-        EXPECT_THAT(orders, testing::SizeIs(1));
-        Database scratch;
-        scratch.open(u":memory:"_s);
-        for (const QByteArray& statement :
-             backOffice.readUpload(u"docs"_s, orders.value(0)).split('\n')) {
-            if (statement.startsWith("INSERT INTO LINVENTA")) {
-                const qsizetype values = statement.indexOf("  VALUES");
-                scratch.executeOnce(
-                    ("CREATE TABLE IF NOT EXISTS" + statement.first(values).mid(11)).toStdString());
-                scratch.executeOnce(statement.trimmed().toStdString());
-            }
-        }
-        QStringList lines;
-        scratch.forEach("SELECT " + column + " FROM LINVENTA ORDER BY Lin_pedido", {},
-                        [&](const SqlRow& row) { lines.append(row.text(0)); });
-        return lines;
-    }
 };
 
 TEST_P(HalfCentTest, EachHalfCentRoundsUpOnEveryScreenAndNoLineIsRoundedInTheUpload)
@@ -415,7 +393,7 @@ TEST_P(HalfCentTest, EachHalfCentRoundsUpOnEveryScreenAndNoLineIsRoundedInTheUpl
     EXPECT_EQ(myapp().dbCabecera.base, u"60.75"_s);
     const QString order = myapp().num_Pedido;
     sendFromCart();
-    EXPECT_EQ(uploadedLines("Importe"), QStringList({u"29.025"_s, u"31.725"_s}));
+    EXPECT_EQ(backOffice.sentOrderLines("Importe"), QStringList({u"29.025"_s, u"31.725"_s}));
     EXPECT_EQ(fixedNumber(uploaded("total"), 2), cart.summary[2]);
 
     openFromMenu(u"Mis documentos"_s);

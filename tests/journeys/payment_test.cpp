@@ -6,6 +6,7 @@
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
+#include "support/rig/payment_texts.h"
 #include "support/scripted_ftp_server.h"
 
 #include <QDeadlineTimer>
@@ -19,9 +20,6 @@ namespace {
 
 using testing::SizeIs;
 
-const QString kCompany = u"Marisol Hostelería"_s;
-const QString kInvoice = u"FACTURA  A  2601"_s;
-const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 const QString kNotSent =
     u"Por problemas técnicos el pedido no ha podido ser enviado. Por favor, inténtelo de nuevo más "
     "tarde o póngase en contacto con su comercial."_s;

@@ -1,6 +1,7 @@
 #include "platform/crypto/digest.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
+#include "support/rig/payment_texts.h"
 
 #include <QRegularExpression>
 
@@ -11,32 +12,9 @@ using testing::Contains;
 using testing::SizeIs;
 
 const QString kBag = u"Añadir al carrito"_s;
-const QString kSent = u"Su Pedido se ha enviado correctamente"_s;
 
 /// "Cerveza tostada 33 cl", sold to the hotel by the box of 24 at 0.83 a can less 5 % for drinks.
 const sample::Article kDarkBeer{u"CER002"_s, u"Cerveza tostada 33 cl"_s, 0.92, 21, 500};
-
-/// The lines of the one uploaded order, as the back office reads them: each statement's columns
-/// by name.
-QStringList sentLines(SampleBackOffice& backOffice, const std::string& columns)
-{
-    const QStringList orders = backOffice.uploads("docs");
-    EXPECT_THAT(orders, SizeIs(1));
-    Database scratch;
-    scratch.open(":memory:");
-    for (const QByteArray& statement : backOffice.readUpload("docs", orders.value(0)).split('\n')) {
-        if (statement.startsWith("INSERT INTO LINVENTA")) {
-            const qsizetype values = statement.indexOf("  VALUES");
-            scratch.executeOnce(
-                ("CREATE TABLE IF NOT EXISTS" + statement.first(values).mid(11)).toStdString());
-            scratch.executeOnce(statement.trimmed().toStdString());
-        }
-    }
-    QStringList lines;
-    scratch.forEach("SELECT " + columns + " FROM LINVENTA ORDER BY Lin_pedido", {},
-                    [&](const SqlRow& row) { lines.append(row.text(0)); });
-    return lines;
-}
 
 /// The second edition, which sells by variants, to the hotel with its own tariff and discounts.
 class ShownPricesTest : public AppTest {
@@ -110,8 +88,8 @@ TEST_F(ShownPricesTest, EveryPriceShownBeforeAnAddIsWhatTheCartChargesAndTheBack
     tap(u"CONTINUAR"_s);
     answer(u"Marisol Hostelería"_s, kSent);
 
-    EXPECT_EQ(sentLines(backOffice, "num_producto || ' ' || unidadmedida || ' ' || Cantidad || "
-                                    "' ' || Precio_unitario || ' ' || Importe"),
+    EXPECT_EQ(backOffice.sentOrderLines("num_producto || ' ' || unidadmedida || ' ' || Cantidad || "
+                                        "' ' || Precio_unitario || ' ' || Importe"),
               QStringList({u"TEX001 UD 3 13.5 40.5"_s, u"TEX001 UD 2 13.5 27"_s,
                            u"CER002 CAJ 3 19.92 56.772"_s}));
 }
@@ -149,9 +127,10 @@ TEST_F(UnitChangeTest, TheBackOfficeGetsThePriceOfABaseUnitInTheLinesLastUnit)
     expectScreen(routes::finpedido);
     tap(u"REALIZAR PEDIDO"_s);
     answer(u"Valdoria Fogones"_s, kSent);
-    EXPECT_THAT(sentLines(backOffice, "num_producto || ' ' || Cantidad || ' ' || unidadmedida || "
-                                      "' ' || printf('%.2f %.2f', Precio_unitario, precioud)"),
-                Contains(u"LAC001 5 UD 1.00 1.00"_s));
+    EXPECT_THAT(
+        backOffice.sentOrderLines("num_producto || ' ' || Cantidad || ' ' || unidadmedida || "
+                                  "' ' || printf('%.2f %.2f', Precio_unitario, precioud)"),
+        Contains(u"LAC001 5 UD 1.00 1.00"_s));
 }
 
 } // namespace

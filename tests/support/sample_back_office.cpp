@@ -1,5 +1,7 @@
 #include "support/sample_back_office.h"
 
+#include "platform/sql/database.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -78,6 +80,28 @@ QStringList SampleBackOffice::uploads(const QString& folder) const
 QByteArray SampleBackOffice::readUpload(const QString& folder, const QString& name) const
 {
     return contentOf(ftpPath(folder + u'/' + name));
+}
+
+QStringList SampleBackOffice::sentOrderLines(const std::string& columns) const
+{
+    const QStringList orders = uploads(u"docs"_s);
+    if (orders.size() != 1) {
+        return {};
+    }
+    Database scratch;
+    scratch.open(u":memory:"_s);
+    for (const QByteArray& statement : readUpload(u"docs"_s, orders.front()).split('\n')) {
+        if (statement.startsWith("INSERT INTO LINVENTA")) {
+            const qsizetype values = statement.indexOf("  VALUES");
+            scratch.executeOnce(
+                ("CREATE TABLE IF NOT EXISTS" + statement.first(values).mid(11)).toStdString());
+            scratch.executeOnce(statement.trimmed().toStdString());
+        }
+    }
+    QStringList lines;
+    scratch.forEach("SELECT " + columns + " FROM LINVENTA ORDER BY Lin_pedido", {},
+                    [&](const SqlRow& row) { lines.append(row.text(0)); });
+    return lines;
 }
 
 void SampleBackOffice::stop()

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <string>
+
 namespace vendora {
 
 /// The sample back office, serving FTP and HTTP on loopback from a copy of its own that a test may
@@ -29,6 +31,9 @@ public:
     QStringList uploads(const QString& folder) const;
     /// Empty when there is no such file.
     QByteArray readUpload(const QString& folder, const QString& name) const;
+    /// The lines of the one order in "docs", as the back office reads them: `columns` of each
+    /// line, in its order. Nothing when "docs" holds no order or more than one.
+    QStringList sentOrderLines(const std::string& columns) const;
 
     /// While stopped, the app is offline. Starting again keeps the ports and the files.
     void stop();
