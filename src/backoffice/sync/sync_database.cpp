@@ -149,6 +149,7 @@ void copyTable(Database& database, const SyncTable& table)
     if (!bringsRows(database, name)) {
         return;
     }
+    qCInfo(console).noquote() << "Copying the table" << table.name;
     const auto insert = table.match == SyncTable::Match::ByName ? insertByName : insertByPosition;
     Transaction replacement(database);
     if (database.execute("DELETE FROM main." + name) && insert(database, name, table.columns)) {
