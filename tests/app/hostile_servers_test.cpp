@@ -598,7 +598,7 @@ const HostileCase kCases[] = {
              writeFile(served + u'/' + kSyncArchive,
                        alterTablesArchive(home, served, kEndlessQuery.trimmed().constData()));
          },
-     .awaited = "Importing the sync database",
+     .awaited = "Running the statements of the sync database",
      .archiveStaysDue = true,
      .mostTime = 10s,
      .mostDiskGrowth = 8 * kMegabyte,

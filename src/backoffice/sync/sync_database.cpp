@@ -67,6 +67,7 @@ SqlRunEnd runAlterTables(MyApp& myapp)
     const auto statements = database.select("SELECT SQL FROM bdaux.ALTERTABLES", {},
                                             [](const SqlRow& row) { return row.text(0); });
     SqlRunBounds bounds(database, downloadedSqlLimits(myapp));
+    qCInfo(console) << "Running the statements of the sync database";
     for (const QString& statement : statements) {
         if (bounds.state() != SqlRunEnd::Within) {
             break;
