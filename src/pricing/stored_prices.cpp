@@ -4,6 +4,7 @@
 #include "core/helpers/lookups.h"
 #include "core/helpers/text_pool.h"
 #include "core/myapp.h"
+#include "platform/console.h"
 #include "pricing/cart.h"
 #include "pricing/prices/discounts.h"
 #include "pricing/prices/unit_price.h"
@@ -214,6 +215,7 @@ void UpdateDtos(MyApp& myapp)
 
 void refreshPrices(MyApp& myapp)
 {
+    qCInfo(console) << "Refreshing the net prices";
     Transaction transaction(myapp.dbConn);
     UpdateDtos(myapp);
     CheckProductesCarrito(myapp);

@@ -8,10 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
-#include <QThread>
 #include <QtEndian>
 
 #include <gmock/gmock.h>
@@ -378,13 +376,12 @@ protected:
                               .toUtf8());
         AppProcess app({u"--home"_s, folder + u"/home"_s, u"--config"_s, config});
         EXPECT_TRUE(app.waitForOutput("Session started")) << app.output().toStdString();
-        // The web copy of the SQL-lines file, asked for after the import, finds nothing.
-        QElapsedTimer clock;
-        clock.start();
-        while (!http.requests().join().contains("BrelvantaPC.dll") && clock.elapsed() < 10'000) {
-            QThread::msleep(20);
+        // The web copy of the SQL-lines file is asked for after an import, and dealt with after
+        // the session has started.
+        if (app.output().contains("Fetching the SQL-lines file from the web server")) {
+            EXPECT_TRUE(app.waitForOutput("Done with the SQL-lines file from the web server"))
+                << app.output().toStdString();
         }
-        QThread::msleep(300);
         app.terminate();
         EXPECT_EQ(app.waitForExit(), 0);
         return app.output();

@@ -308,12 +308,12 @@ struct HostileCase {
     bool archiveStaysDue;   ///< whether the sync archive must still be due afterwards
     std::chrono::seconds mostTime;
     qint64 mostDiskGrowth;         ///< over the prepared home, at any moment
-    bool terminatesMidway = false; ///< SIGTERM while the transfer goes on
+    bool terminatesMidway = false; ///< SIGTERM once in the awaited step, which cannot end first
     int ftpTimeout = 2;            ///< seconds
     int limitMB = kScaledLimit;    ///< of what the servers send and the archives make
     QByteArray moreConfig;
     bool archiveInstalled = false; ///< whether the sync archive must no longer be due afterwards
-    std::chrono::milliseconds settle{300}; ///< how long the app stays up after `awaited`
+    std::chrono::milliseconds settle{300}; ///< how long the app stays up after the whole sync
     /// What a second start on the same home and servers prints, quickly, when the answer must
     /// not be dealt with anew.
     QByteArray awaitedOnRestart;
@@ -322,6 +322,13 @@ struct HostileCase {
     qint64 articlesAfter = 0;
     /// What a start without servers prints once it is done, after `terminatesMidway`.
     QByteArray awaitedOffline = "canvisDB";
+    /// Awaited too: the start of a request that the web server receives.
+    QByteArray awaitedRequest;
+    /// Awaited too: the home grown on the disk by this much, as a long write goes on.
+    qint64 awaitedDiskGrowth = 0;
+    int sqlLinesTimeout = 2; ///< seconds
+    /// Whether the stop leaves every net price of the import to make, for the next start.
+    bool leavesNetPricesToMake = false;
 };
 
 /// Each statement of each upload of the folder, as a reader that ends a line at any of these
@@ -568,11 +575,11 @@ const HostileCase kCases[] = {
                  writeFile(tiles.filePath(picture), giantJpeg());
              }
          },
-     .awaited = "savefiledownload 2",
+     // The home has asked for the pictures, and shows none of them.
+     .awaited = "A picture declares more pixels than it may show",
      .archiveStaysDue = false,
      .mostTime = 10s,
-     .mostDiskGrowth = 4 * kMegabyte,
-     .settle = 3s},
+     .mostDiskGrowth = 4 * kMegabyte},
     {.name = "ThousandsOfOneByteFiles",
      .misbehave =
          [](Servers&, const QString& served, const QString&) {
@@ -615,18 +622,23 @@ const HostileCase kCases[] = {
      .mostTime = 10s,
      .mostDiskGrowth = 2048 * kMegabyte,
      .terminatesMidway = true,
-     .limitMB = 4096},
+     .limitMB = 4096,
+     // Well into the extraction, far from its end.
+     .awaitedDiskGrowth = 64 * kMegabyte},
     {.name = "SigtermDuringEndlessHeaders",
      .misbehave =
          [](Servers& servers, const QString&, const QString&) {
-             servers.http.flood(kSqlLinesPath, "HTTP/1.1 200 OK\r\n",
-                                "X-Filler: " + QByteArray(1000, 'a') + "\r\n");
+             // A byte at a time, the head lasts far longer than the wait for the signal's answer.
+             servers.http.trickle(
+                 kSqlLinesPath,
+                 "HTTP/1.1 200 OK\r\n" + QByteArray("X-Filler: a\r\n").repeated(1000), 20ms);
          },
-     .awaited = "Fetching the SQL-lines file from the web server",
      .archiveStaysDue = false,
      .mostTime = 10s,
      .mostDiskGrowth = 4 * kMegabyte,
-     .terminatesMidway = true},
+     .terminatesMidway = true,
+     .awaitedRequest = "GET " + kSqlLinesPath + ' ',
+     .sqlLinesTimeout = 60},
     {.name = "EndlessHeaders",
      .misbehave =
          [](Servers& servers, const QString&, const QString&) {
@@ -696,7 +708,7 @@ const HostileCase kCases[] = {
              writeFile(served + u'/' + kSyncArchive,
                        alterTablesArchive(home, served, kEndlessQuery.trimmed().constData()));
          },
-     .awaited = "Importing the sync database",
+     .awaited = "Running the statements of the sync database",
      .archiveStaysDue = true,
      .mostTime = 10s,
      .mostDiskGrowth = 8 * kMegabyte,
@@ -711,7 +723,8 @@ const HostileCase kCases[] = {
              writeFile(served + u'/' + kSyncArchive,
                        syncDatabaseArchive(home, served, kLargeCatalogue));
          },
-     .awaited = "Importing the sync database",
+     // The articles are in, and the larger part, their tariffs, is under way.
+     .awaited = "Copying the table TARIXPRODU",
      .archiveStaysDue = true,
      .mostTime = 20s,
      .mostDiskGrowth = 512 * kMegabyte,
@@ -725,14 +738,15 @@ const HostileCase kCases[] = {
                        syncDatabaseArchive(home, served, kLargeCatalogue));
          },
      // The import is kept; the refresh that follows it is under way.
-     .awaited = "Fetching the SQL-lines file from the web server",
+     .awaited = "Refreshing the net prices",
      .archiveStaysDue = false,
      .mostTime = 30s,
      .mostDiskGrowth = 512 * kMegabyte,
      .terminatesMidway = true,
      .limitMB = 512,
      .articlesAfter = 100'000,
-     .awaitedOffline = "Session started"},
+     .awaitedOffline = "Session started",
+     .leavesNetPricesToMake = true},
 
     // Files whose transfer does not show them whole, and archives whose entries lie about where
     // and how large their bytes are.
@@ -987,10 +1001,13 @@ protected:
                                const HostileCase& given)
     {
         const QString path = folder + u"/config.toml"_s;
-        const QString bounds = u"FtpTimeout = %2\nSqlLinesTimeout = 2\nmaxSyncArchiveMB = %1\n"
+        const QString bounds = u"FtpTimeout = %2\nSqlLinesTimeout = %3\nmaxSyncArchiveMB = %1\n"
                                "maxExtractedMB = %1\nmaxSqlLinesMB = %1\nmaxWebFileMB = %1\n"_s;
         writeFile(path, servers.config() + given.moreConfig +
-                            bounds.arg(given.limitMB).arg(given.ftpTimeout).toUtf8());
+                            bounds.arg(given.limitMB)
+                                .arg(given.ftpTimeout)
+                                .arg(given.sqlLinesTimeout)
+                                .toUtf8());
         return path;
     }
 
@@ -1050,38 +1067,49 @@ TEST_P(HostileServersTest, TheAppStaysUpWithinItsBoundsAndKeepsItsData)
         leastLeft = std::min(leastLeft, QStorageInfo(homeCopy).bytesAvailable());
     };
     const auto awaited = [&] {
-        if (!given.awaitedCommand.isEmpty()) {
-            return std::ranges::any_of(servers.ftp.commands(), [&](const QString& command) {
+        const bool commanded =
+            given.awaitedCommand.isEmpty() ||
+            std::ranges::any_of(servers.ftp.commands(), [&](const QString& command) {
                 return command.startsWith(given.awaitedCommand, Qt::CaseInsensitive);
             });
-        }
-        return app.output().contains(given.awaited);
+        const bool requested =
+            given.awaitedRequest.isEmpty() ||
+            std::ranges::any_of(servers.http.requests(), [&](const QByteArray& request) {
+                return request.startsWith(given.awaitedRequest);
+            });
+        return commanded && requested && mostDisk >= given.awaitedDiskGrowth &&
+               app.output().contains(given.awaited);
     };
     const qint64 freeBefore = freeDisk(homeCopy);
     bool arrived = false;
     while (!(arrived = awaited()) && clock.elapsed() < 30'000) {
         measureDisk();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Back at once when the app prints; the servers and the disk are looked at as often.
+        app.waitForMoreOutput(10ms);
     }
     ASSERT_TRUE(arrived) << app.output().toStdString()
                          << servers.http.requests().join().toStdString();
-    if (given.terminatesMidway) {
-        QThread::msleep(500); // well into the transfer
-    } else {
-        // Still up, and busy with nothing more.
-        QThread::msleep(static_cast<unsigned long>(given.settle.count()));
-    }
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+    if (!given.terminatesMidway) {
+        // Done with the rest of the sync too, and still up.
+        ASSERT_TRUE(app.waitForOutput("Session started")) << app.output().toStdString();
+        QThread::msleep(static_cast<unsigned long>(given.settle.count()));
+        measureDisk();
+    }
     const qint64 memory = peakMemory(app.processId());
-    measureDisk();
 
     QElapsedTimer ending;
     ending.start();
     app.terminate();
     EXPECT_EQ(app.waitForExit(), 0) << app.output().toStdString();
     const qint64 endingMs = ending.elapsed();
+    measureDisk();
 
+    if (given.leavesNetPricesToMake) {
+        EXPECT_EQ(articlesWithoutNetPrice(homeCopy), given.articlesAfter)
+            << "the refresh was over before the signal";
+    }
     if (given.terminatesMidway) {
         // Nothing unfinished stays for a start without servers either.
         const QString offline = folder.filePath(u"offline.toml"_s);

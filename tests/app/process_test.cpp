@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 #include "support/app_process.h"
+#include "support/sample_back_office.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,18 +35,27 @@ TEST(ProcessTest, StartsOnEveryDeviceAndEndsCleanlyOnSigterm)
 #ifdef NDEBUG
 TEST(ProcessTest, AReleaseBuildPrintsNoTraces)
 {
+    const SampleBackOffice office;
     const QTemporaryDir home;
     QProcessEnvironment quiet;
     quiet.insert("QT_LOGGING_RULES", "");
-    AppProcess app({"--home", home.path()}, quiet);
-    // The hook that traces "canvisDB" runs right after the stamp file has been written.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return fileExists("devicefileinfo.txt", home.filePath("temporary")); }, 30'000));
-    QTest::qWait(500);
+    // Each line says its kind: a stop midway may leave warnings of what it cut short.
+    quiet.insert("QT_MESSAGE_PATTERN", "%{type} %{message}");
+    AppProcess app({"--home", home.path(), "--config", office.configFile()}, quiet);
+    // Past the start and the import of the first sync, which trace the most: the sync's stamp is
+    // on the second line of the stamp file, "0" until then.
+    const auto imported = [&] {
+        const QByteArray stamps =
+            readFile(home.filePath("temporary/devicefileinfo.txt")).value_or("");
+        return !QList<QByteArray>{"", "0"}.contains(stamps.split('\n').value(1));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(imported, 60'000));
     app.terminate();
 
     EXPECT_EQ(app.waitForExit(), 0);
-    EXPECT_EQ(app.output(), "");
+    for (const QByteArray& line : app.output().split('\n')) {
+        EXPECT_TRUE(line.isEmpty() || line.startsWith("warning ")) << line.toStdString();
+    }
 }
 #endif
 

@@ -21,11 +21,53 @@ constexpr std::string_view kEndless =
     "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c) ";
 
 std::atomic<bool> g_stop{false};
+/// Set by the first question of a run under way.
+std::atomic<bool> g_asked{false};
 
 bool stopRequested() noexcept
 {
+    if (!g_asked.exchange(true)) {
+        g_asked.notify_all();
+    }
     return g_stop.load();
 }
+
+/// Asks for the stop as soon as a run under way has asked whether to stop.
+class Stopper {
+public:
+    Stopper()
+    {
+        g_stop = false;
+        g_asked = false;
+        m_thread = std::thread([this] {
+            g_asked.wait(false);
+            m_stoppedAt = std::chrono::steady_clock::now();
+            g_stop = true;
+        });
+    }
+
+    ~Stopper()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        g_stop = false;
+    }
+
+    Q_DISABLE_COPY_MOVE(Stopper)
+
+    /// How long the run took to end after the stop; asked once the run has ended.
+    std::chrono::milliseconds sinceTheStop()
+    {
+        m_thread.join();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - m_stoppedAt);
+    }
+
+private:
+    std::thread m_thread;
+    std::chrono::steady_clock::time_point m_stoppedAt;
+};
 
 /// Runs outside SQL on a database on a write-ahead log, as the app's is.
 class SqlRunBoundsTest : public testing::Test {
@@ -169,21 +211,12 @@ TEST_F(SqlRunBoundsTest, WhatKeepsWithinItsBoundsRunsAsItWould)
 
 TEST_F(SqlRunBoundsTest, AStopEndsTheRunWithinItsPoll)
 {
-    g_stop = false;
-    std::thread stopper([] {
-        std::this_thread::sleep_for(200ms);
-        g_stop = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
+    Stopper stopper;
     const SqlRunEnd end =
         run({endless("SELECT count(*) FROM c")}, {.time = 60s, .stopRequested = &stopRequested});
-    const qint64 elapsed = clock.elapsed();
-    stopper.join();
-    g_stop = false;
 
     EXPECT_EQ(end, SqlRunEnd::Stopped);
-    EXPECT_LT(elapsed, 500);
+    EXPECT_LT(stopper.sinceTheStop(), 300ms);
     EXPECT_EQ(rows(), 1);
 }
 
@@ -212,27 +245,21 @@ TEST_F(SqlRunBoundsTest, TheLogOfALargeRunIsHandedBack)
 
 TEST_F(SqlRunBoundsTest, AStoppedStepOfTheAppsOwnIsUndoneWhole)
 {
-    g_stop = false;
     {
         const SqlStopGuard guard(m_database, &stopRequested);
         Transaction transaction(m_database);
         ASSERT_TRUE(m_database.execute("INSERT INTO t VALUES (2)"));
-        std::thread stopper([] {
-            std::this_thread::sleep_for(300ms);
-            g_stop = true;
-        });
-        QElapsedTimer clock;
-        clock.start();
+        Stopper stopper;
         EXPECT_FALSE(m_database.execute(std::string(kEndless) + "SELECT count(*) FROM c"));
-        stopper.join();
-        EXPECT_LT(clock.elapsed(), 800);
+        EXPECT_LT(stopper.sinceTheStop(), 500ms);
         EXPECT_TRUE(m_database.stopRequested());
         // Short or not, nothing more of the transaction runs, and it is not kept.
         EXPECT_FALSE(m_database.execute("INSERT INTO t VALUES (3)"));
         EXPECT_FALSE(transaction.commit());
         // Outside a transaction a short statement still runs; a long one ends at once.
         EXPECT_EQ(rows(), 1);
-        clock.restart();
+        QElapsedTimer clock;
+        clock.start();
         EXPECT_FALSE(m_database.execute(std::string(kEndless) + "SELECT count(*) FROM c"));
         EXPECT_LT(clock.elapsed(), 100);
     }

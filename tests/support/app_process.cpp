@@ -41,6 +41,13 @@ bool AppProcess::waitForOutput(const QByteArray& text)
     return true;
 }
 
+void AppProcess::waitForMoreOutput(std::chrono::milliseconds within)
+{
+    if (m_process.bytesAvailable() == 0) {
+        m_process.waitForReadyRead(static_cast<int>(within.count()));
+    }
+}
+
 int AppProcess::waitForExit()
 {
     m_process.waitForFinished();

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 namespace vendora {
 
 /// The real executable, running headless on a given home folder.
@@ -14,6 +16,8 @@ public:
 
     /// False when the process ends, or a minute passes, before it has printed `text`.
     [[nodiscard]] bool waitForOutput(const QByteArray& text);
+    /// Returns as soon as it prints anything more, or ends, or once `within` has passed.
+    void waitForMoreOutput(std::chrono::milliseconds within);
     /// The exit code; -1 after a crash or a time-out.
     int waitForExit();
 

@@ -147,6 +147,7 @@ void checkSincro(MyApp& myapp)
         } else {
             QFile::remove(path);
         }
+        qCInfo(console) << "Done with the SQL-lines file from the web server";
     };
     const std::chrono::seconds timeout(std::max(myapp.settings.SqlLinesTimeout, 1));
     myapp.http.download({.url = url,

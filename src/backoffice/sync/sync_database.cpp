@@ -47,6 +47,7 @@ SqlRunEnd runAlterTables(Database& database, SqlRunBounds& bounds)
     }
     const auto statements = database.select("SELECT SQL FROM bdaux.ALTERTABLES", {},
                                             [](const SqlRow& row) { return row.text(0); });
+    qCInfo(console) << "Running the statements of the sync database";
     for (const QString& statement : statements) {
         if (bounds.state() != SqlRunEnd::Within) {
             break;

@@ -1,5 +1,6 @@
 #include "backoffice/sync/table_copy.h"
 
+#include "platform/console.h"
 #include "platform/literals.h"
 #include "platform/sql/database.h"
 
@@ -123,6 +124,7 @@ void copyTable(Database& database, const SyncTable& table)
     if (!bringsRows(database, name)) {
         return;
     }
+    qCInfo(console).noquote() << "Copying the table" << table.name;
     Transaction replacement(database);
     if (database.execute("DELETE FROM main." + name) && insert(database, table)) {
         replacement.commit();

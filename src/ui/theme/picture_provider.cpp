@@ -1,5 +1,6 @@
 #include "ui/theme/picture_provider.h"
 
+#include "platform/console.h"
 #include "platform/literals.h"
 
 #include <QImageReader>
@@ -18,7 +19,11 @@ QImage decode(const QString& path, QSize box, Qt::AspectRatioMode mode)
 {
     QImageReader reader(path);
     const QSize whole = reader.size();
-    if (whole.isEmpty() || qint64{whole.width()} * whole.height() > kMostPixels) {
+    if (whole.isEmpty()) {
+        return {};
+    }
+    if (qint64{whole.width()} * whole.height() > kMostPixels) {
+        qCInfo(console).noquote() << "A picture declares more pixels than it may show:" << path;
         return {};
     }
     reader.setAutoTransform(true);
