@@ -12,6 +12,7 @@
 #include <csignal>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 namespace vendora {
 namespace {
@@ -238,19 +239,30 @@ Contest firstLoginAgainstBareCopy()
                 }};
 }
 
-Contest firstLoginAtFiveTimesTheSize()
+/// How much faster than the articles what a first login does with them grows, from the large
+/// catalogue to five times its size, against how much faster SQLite's bare copy of the same tables
+/// grows. Fixed costs are what a login with a few articles takes. A copy into indexes grows a
+/// little faster than the rows, so the work must grow by no more than the copy does; the tenth
+/// above that is for the machine, whose speed changes from round to round by as much.
+std::pair<double, double> growthAgainstTheBareCopy()
 {
-    const auto login = std::make_shared<FirstLogin>(
-        std::initializer_list<int>{kFewArticles, kLargeCatalogue, kHugeCatalogue});
-    return {
-        .measured =
-            [login] {
-                return login->processorTime(kHugeCatalogue) - login->processorTime(kFewArticles);
-            },
-        .baseline =
-            [login] {
-                return login->processorTime(kLargeCatalogue) - login->processorTime(kFewArticles);
-            }};
+    constexpr int kRounds = 7;
+    FirstLogin login({kFewArticles, kLargeCatalogue, kHugeCatalogue});
+    std::vector<double> app;
+    std::vector<double> bare;
+    for (int round = 0; round < kRounds; ++round) {
+        const double fixed = login.processorTime(kFewArticles);
+        app.push_back((login.processorTime(kHugeCatalogue) - fixed) /
+                      (login.processorTime(kLargeCatalogue) - fixed));
+        const double bareFixed = login.bareCopyTime(kFewArticles);
+        bare.push_back((login.bareCopyTime(kHugeCatalogue) - bareFixed) /
+                       (login.bareCopyTime(kLargeCatalogue) - bareFixed));
+    }
+    const auto median = [](std::vector<double>& values) {
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return values[values.size() / 2];
+    };
+    return {median(app), median(bare)};
 }
 
 /// The whole process, as a customer waits for it, fixed costs included.
@@ -275,13 +287,11 @@ const bool registered =
              .limit = 2,
              .rounds = 7,
              .prepare = firstLoginAgainstBareCopy}) &&
-    // The work grows in step with the articles, so the figure stands near its limit, and the
-    // machine's speed changes from round to round by more than the margin: more rounds give a
-    // steadier median.
-    compare({.name = "First login, processor time, 100,000 articles / 20,000",
-             .limit = 5,
-             .rounds = 11,
-             .prepare = firstLoginAtFiveTimesTheSize}) &&
+    compareReading(
+        {.name = "First login's growth, 100,000 articles / 20,000, against the bare copy's",
+         .unit = "x",
+         .limit = 1,
+         .take = growthAgainstTheBareCopy}) &&
     compare({.name = "First login, whole process, cheapest of 3, 100,000 articles / 20,000",
              .limit = 5,
              .rounds = 3,
