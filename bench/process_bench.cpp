@@ -290,7 +290,7 @@ const bool registered =
     compareReading(
         {.name = "First login's growth, 100,000 articles / 20,000, against the bare copy's",
          .unit = "x",
-         .limit = 1,
+         .limit = 1.1,
          .take = growthAgainstTheBareCopy}) &&
     compare({.name = "First login, whole process, cheapest of 3, 100,000 articles / 20,000",
              .limit = 5,

@@ -2,6 +2,8 @@
 #include "platform/crypto/digest.h"
 #include "platform/files/files.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -70,6 +72,23 @@ TEST(DigestTest, HashesTheUtf8FormIntoLowerCaseHex)
 {
     EXPECT_EQ(sha256Hex("contraseña"),
               "edf9cf90718610ee7de53c0dcc250739239044de9ba115bb0ca6026c3e4958a5");
+}
+
+TEST(DigestTest, BytesAndWhatADeviceHoldsGiveTheSameDigestWhateverTheirSize)
+{
+    // Empty, the classic three bytes, and more than one read of the device.
+    const QByteArray large(3 * 1024 * 1024 + 7, 'x');
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("abc"), large}) {
+        const QByteArray awaited = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        EXPECT_EQ(sha256(bytes), awaited);
+        QBuffer device;
+        device.setData(bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        EXPECT_EQ(sha256(device), awaited);
+        EXPECT_TRUE(device.atEnd());
+    }
+    QBuffer unopened;
+    EXPECT_TRUE(sha256(unopened).isEmpty());
 }
 
 } // namespace

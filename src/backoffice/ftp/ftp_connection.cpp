@@ -5,12 +5,13 @@
 #include "core/diagnostics/log.h"
 #include "core/myapp.h"
 #include "platform/console.h"
+#include "platform/crypto/digest.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <algorithm>
+#include <future>
 
 namespace vendora {
 namespace {
@@ -25,10 +26,28 @@ TransferResult reported(TransferResult result)
 
 QByteArray digestOf(QIODevice& file)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
+    QByteArray digest = sha256(file);
     file.seek(0);
-    return hash.result();
+    return digest;
+}
+
+/// The digest of what `file` holds, made on a thread of its own while the transfer reads the file:
+/// from a buffer's bytes, or through a handle of its own on a file. A large upload then waits for
+/// no digest.
+std::future<QByteArray> digestBeside(QIODevice& file)
+{
+    if (const auto* buffer = qobject_cast<QBuffer*>(&file)) {
+        return std::async(std::launch::async, [bytes = buffer->data()] { return sha256(bytes); });
+    }
+    if (const auto* onDisk = qobject_cast<QFile*>(&file)) {
+        return std::async(std::launch::async, [path = onDisk->fileName()] {
+            QFile own(path);
+            return own.open(QIODevice::ReadOnly) ? sha256(own) : QByteArray();
+        });
+    }
+    std::promise<QByteArray> made;
+    made.set_value(digestOf(file));
+    return made.get_future();
 }
 
 /// Whether the server is to get the upload under its final name after `refused`.
@@ -55,12 +74,12 @@ TransferResult store(const FtpServer& server, QIODevice& file, const QString& re
     if (memory.takesFinalNames()) {
         return ftp2::put(server, {.remoteFile = remoteFile}, file).transfer;
     }
-    const QByteArray digest = digestOf(file);
+    std::future<QByteArray> digest = digestBeside(file);
     const ftp2::PutResult renamed =
         ftp2::put(server,
                   {.remoteFile = partialName(remoteFile),
                    .renameTo = remoteFile,
-                   .beforeRename = [&] { memory.setRenameInDoubt(remoteFile, digest); }},
+                   .beforeRename = [&] { memory.setRenameInDoubt(remoteFile, digest.get()); }},
                   file);
     if (renamed.transfer || renamed.refusal == ftp2::PutResult::Refusal::RenameTo) {
         memory.clearRenameInDoubt(remoteFile);
