@@ -5,7 +5,7 @@
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
-#include "support/rig/payment_texts.h"
+#include "support/rig/payments.h"
 #include "support/scripted_http_server.h"
 
 #include <QDeadlineTimer>
@@ -108,13 +108,7 @@ protected:
 
     QStringList recordsInDoubt()
     {
-        QStringList records;
-        for (QDirIterator files(myapp().platform.folders.documents, {"*.paying"}, QDir::Files,
-                                QDirIterator::Subdirectories);
-             files.hasNext();) {
-            records << files.next();
-        }
-        return records;
+        return vendora::recordsInDoubt(myapp().platform.folders.documents);
     }
 
     bool offered(const QString& receipt)

@@ -5,7 +5,7 @@
 #include "pricing/stored_prices.h"
 #include "support/rig/app_test.h"
 #include "support/rig/money_texts.h"
-#include "support/rig/payment_texts.h"
+#include "support/rig/payments.h"
 
 #include <QAbstractItemModel>
 #include <QRegularExpression>

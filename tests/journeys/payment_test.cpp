@@ -6,7 +6,7 @@
 #include "platform/files/files.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
-#include "support/rig/payment_texts.h"
+#include "support/rig/payments.h"
 #include "support/scripted_ftp_server.h"
 
 #include <QDeadlineTimer>

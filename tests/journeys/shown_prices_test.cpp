@@ -1,7 +1,7 @@
 #include "platform/crypto/digest.h"
 #include "pricing/cart.h"
 #include "support/rig/app_test.h"
-#include "support/rig/payment_texts.h"
+#include "support/rig/payments.h"
 
 #include <QRegularExpression>
 

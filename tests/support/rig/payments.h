@@ -2,7 +2,9 @@
 
 #include "platform/literals.h"
 
+#include <QDirIterator>
 #include <QString>
+#include <QStringList>
 
 namespace vendora {
 
@@ -19,5 +21,16 @@ inline const QString kInDoubt =
 inline const QString kRepeated =
     u"Un intento anterior de este pago no llegó a confirmarse. Este intento repite la misma "
     "operación, de modo que no se le cobrará dos veces."_s;
+
+/// The records of card attempts whose outcome never came, anywhere below `documents`.
+inline QStringList recordsInDoubt(const QString& documents)
+{
+    QStringList records;
+    for (QDirIterator files(documents, {u"*.paying"_s}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        records << files.next();
+    }
+    return records;
+}
 
 } // namespace vendora
