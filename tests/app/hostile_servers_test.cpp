@@ -349,6 +349,28 @@ void PrintTo(const HostileCase& given, std::ostream* out)
     *out << given.name;
 }
 
+/// A sync archive that `make` builds from the served folder and the home, on a home that keeps a
+/// cart, favourites and sent orders: the archive is refused or installed, and the session starts on
+/// the device's data; with `restarts`, a second start deals with it at once too.
+HostileCase syncArchiveCase(const char* name,
+                            QByteArray (*make)(const QString& served, const QString& home),
+                            bool restarts = false)
+{
+    return {.name = name,
+            .misbehave =
+                [make](Servers&, const QString& served, const QString& home) {
+                    seedKeptRows(home);
+                    writeFile(served + u'/' + kSyncArchive, make(served, home));
+                },
+            .awaited = "Session started",
+            .archiveStaysDue = false,
+            .mostTime = 10s,
+            .mostDiskGrowth = 8 * kMegabyte,
+            .limitMB = 64,
+            .archiveInstalled = true,
+            .awaitedOnRestart = restarts ? QByteArray("Session started") : QByteArray()};
+}
+
 const HostileCase kCases[] = {
     {.name = "CraftedTextsInStatistics",
      .misbehave =
@@ -810,70 +832,37 @@ const HostileCase kCases[] = {
     // Sync databases whose objects under the names of the app's tables are no tables of their
     // own, or make their rows as they are read: only tables are copied, within the bounds of
     // downloaded SQL.
-    {.name = "ViewPosingAsTheArticles",
-     .misbehave =
-         [](Servers&, const QString& served, const QString& home) {
-             seedKeptRows(home);
-             writeFile(served + u'/' + kSyncArchive,
-                       syncDatabaseArchive(home, served,
-                                           "DROP TABLE articles; CREATE VIEW articles AS " +
-                                               kMillionsOfRows));
-         },
-     .awaited = "Session started",
-     .archiveStaysDue = false,
-     .mostTime = 10s,
-     .mostDiskGrowth = 8 * kMegabyte,
-     .limitMB = 64,
-     .archiveInstalled = true},
-    {.name = "ViewPosingAsTheTariffs",
-     .misbehave =
-         [](Servers&, const QString& served, const QString& home) {
-             seedKeptRows(home);
-             writeFile(served + u'/' + kSyncArchive,
-                       syncDatabaseArchive(home, served,
-                                           "DROP TABLE tarixprodu; CREATE VIEW tarixprodu AS "
-                                           "SELECT * FROM (" +
-                                               kMillionsOfRows + "), tarifes"));
-         },
-     .awaited = "Session started",
-     .archiveStaysDue = false,
-     .mostTime = 10s,
-     .mostDiskGrowth = 8 * kMegabyte,
-     .limitMB = 64,
-     .archiveInstalled = true},
-    {.name = "VirtualTablePosingAsTheBrands",
-     .misbehave =
-         [](Servers&, const QString& served, const QString& home) {
-             seedKeptRows(home);
-             writeFile(served + u'/' + kSyncArchive,
-                       syncDatabaseArchive(home, served,
-                                           "DROP TABLE MARCAS; CREATE VIRTUAL TABLE MARCAS USING "
-                                           "rtree(id, low, high); INSERT INTO MARCAS VALUES "
-                                           "(1, 0, 1)"));
-         },
-     .awaited = "Session started",
-     .archiveStaysDue = false,
-     .mostTime = 10s,
-     .mostDiskGrowth = 8 * kMegabyte,
-     .limitMB = 64,
-     .archiveInstalled = true},
-    {.name = "TriggerThatTheMigrationsWouldStart",
-     .misbehave =
-         [](Servers&, const QString& served, const QString& home) {
-             seedKeptRows(home);
-             writeFile(served + u'/' + kSyncArchive,
-                       syncDatabaseArchive(home, served,
-                                           "INSERT INTO Categorias (codigo) VALUES ('T');"
-                                           "CREATE TRIGGER endless AFTER UPDATE ON Categorias "
-                                           "BEGIN " +
-                                               kEndlessQuery.toStdString() + " END"));
-         },
-     .awaited = "Session started",
-     .archiveStaysDue = false,
-     .mostTime = 10s,
-     .mostDiskGrowth = 8 * kMegabyte,
-     .limitMB = 64,
-     .archiveInstalled = true},
+    syncArchiveCase("ViewPosingAsTheArticles",
+                    [](const QString& served, const QString& home) {
+                        return syncDatabaseArchive(home, served,
+                                                   "DROP TABLE articles; CREATE VIEW articles AS " +
+                                                       kMillionsOfRows);
+                    }),
+    syncArchiveCase("ViewPosingAsTheTariffs",
+                    [](const QString& served, const QString& home) {
+                        return syncDatabaseArchive(
+                            home, served,
+                            "DROP TABLE tarixprodu; CREATE VIEW tarixprodu AS "
+                            "SELECT * FROM (" +
+                                kMillionsOfRows + "), tarifes");
+                    }),
+    syncArchiveCase("VirtualTablePosingAsTheBrands",
+                    [](const QString& served, const QString& home) {
+                        return syncDatabaseArchive(
+                            home, served,
+                            "DROP TABLE MARCAS; CREATE VIRTUAL TABLE MARCAS USING "
+                            "rtree(id, low, high); INSERT INTO MARCAS VALUES "
+                            "(1, 0, 1)");
+                    }),
+    syncArchiveCase("TriggerThatTheMigrationsWouldStart",
+                    [](const QString& served, const QString& home) {
+                        return syncDatabaseArchive(
+                            home, served,
+                            "INSERT INTO Categorias (codigo) VALUES ('T');"
+                            "CREATE TRIGGER endless AFTER UPDATE ON Categorias "
+                            "BEGIN " +
+                                kEndlessQuery.toStdString() + " END");
+                    }),
     {.name = "ColumnThatMakesMegabytesOfEachRow",
      .misbehave =
          [](Servers&, const QString& served, const QString& home) {
@@ -909,62 +898,30 @@ const HostileCase kCases[] = {
      .archiveInstalled = true},
     // Sync databases that are faulty files: each is refused as the file's own fault, not due
     // again, and the session starts on the device's database, which is sound.
-    {.name = "SyncDatabaseWhoseHeaderDeclares2GB",
-     .misbehave =
-         [](Servers&, const QString& served, const QString& home) {
-             seedKeptRows(home);
-             writeFile(served + u'/' + kSyncArchive,
-                       archiveOfSyncFile(served, faultySyncFile(served, 28, 4, 524'288)));
-         },
-     .awaited = "Session started",
-     .archiveStaysDue = false,
-     .mostTime = 10s,
-     .mostDiskGrowth = 8 * kMegabyte,
-     .limitMB = 64,
-     .archiveInstalled = true,
-     .awaitedOnRestart = "Session started"},
-    {.name = "SyncDatabaseCutShort",
-     .misbehave =
-         [](Servers&, const QString& served, const QString& home) {
-             seedKeptRows(home);
-             writeFile(served + u'/' + kSyncArchive,
-                       archiveOfSyncFile(served, faultySyncFile(served, 0, 0, 0, 6000)));
-         },
-     .awaited = "Session started",
-     .archiveStaysDue = false,
-     .mostTime = 10s,
-     .mostDiskGrowth = 8 * kMegabyte,
-     .limitMB = 64,
-     .archiveInstalled = true,
-     .awaitedOnRestart = "Session started"},
-    {.name = "SyncDatabaseOfAPageSizeThatIsNone",
-     .misbehave =
-         [](Servers&, const QString& served, const QString& home) {
-             seedKeptRows(home);
-             writeFile(served + u'/' + kSyncArchive,
-                       archiveOfSyncFile(served, faultySyncFile(served, 16, 2, 3000)));
-         },
-     .awaited = "Session started",
-     .archiveStaysDue = false,
-     .mostTime = 10s,
-     .mostDiskGrowth = 8 * kMegabyte,
-     .limitMB = 64,
-     .archiveInstalled = true,
-     .awaitedOnRestart = "Session started"},
-    {.name = "SyncDatabaseThatIsAWebPage",
-     .misbehave =
-         [](Servers&, const QString& served, const QString& home) {
-             seedKeptRows(home);
-             writeFile(served + u'/' + kSyncArchive,
-                       archiveOfSyncFile(served, "<html><body>Not found</body></html>"));
-         },
-     .awaited = "Session started",
-     .archiveStaysDue = false,
-     .mostTime = 10s,
-     .mostDiskGrowth = 8 * kMegabyte,
-     .limitMB = 64,
-     .archiveInstalled = true,
-     .awaitedOnRestart = "Session started"},
+    syncArchiveCase(
+        "SyncDatabaseWhoseHeaderDeclares2GB",
+        [](const QString& served,
+           const QString&
+               home) { return archiveOfSyncFile(served, faultySyncFile(served, 28, 4, 524'288)); },
+        true),
+    syncArchiveCase(
+        "SyncDatabaseCutShort",
+        [](const QString& served,
+           const QString&
+               home) { return archiveOfSyncFile(served, faultySyncFile(served, 0, 0, 0, 6000)); },
+        true),
+    syncArchiveCase(
+        "SyncDatabaseOfAPageSizeThatIsNone",
+        [](const QString& served,
+           const QString&
+               home) { return archiveOfSyncFile(served, faultySyncFile(served, 16, 2, 3000)); },
+        true),
+    syncArchiveCase(
+        "SyncDatabaseThatIsAWebPage",
+        [](const QString& served,
+           const QString&
+               home) { return archiveOfSyncFile(served, "<html><body>Not found</body></html>"); },
+        true),
 };
 
 /// Each case starts the real app on a home that has synced once, with the servers' bounds scaled

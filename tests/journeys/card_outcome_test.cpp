@@ -45,7 +45,8 @@ protected:
         myapp().settings.urlTPV = gateway.url(u"/tpv"_s);
     }
 
-    void openOrderPayment()
+    /// From the home screen to the order's payment by `method`.
+    void sendOrderBy(const char* method)
     {
         myapp().ui.gotoScreen(routes::menu, {});
         tap("Cesta");
@@ -53,8 +54,13 @@ protected:
         expectOverlay(routes::entrega);
         tap("REALIZAR PEDIDO");
         expectScreen(routes::pagoPedido);
-        tap("TARJETA");
+        tap(method);
         tap("CONTINUAR");
+    }
+
+    void openOrderPayment()
+    {
+        sendOrderBy("TARJETA");
         expectScreen(routes::pagoWeb);
     }
 
@@ -252,14 +258,7 @@ TEST_F(CardOutcomeTest, APaidAndAnUnpaidOrderArriveOnceWhereNoRenameOrHiddenName
                       {.num_producto = sample::kOil.code, .Cantidad = 8, .unidadmedida = u"UD"_s});
         const QString unpaid = u"brelvanta_%1_1001.dll"_s.arg(myapp().num_Pedido);
         const qsizetype started = backOffice.ftpRequests().size();
-        myapp().ui.gotoScreen(routes::menu, {});
-        tap("Cesta");
-        tap("CONTINUAR");
-        expectOverlay(routes::entrega);
-        tap("REALIZAR PEDIDO");
-        expectScreen(routes::pagoPedido);
-        tap("RECIBO");
-        tap("CONTINUAR");
+        sendOrderBy("RECIBO");
         answer(kCompany, kSent);
         EXPECT_THAT(uploads("_1001.dll"), testing::UnorderedElementsAre(paid, unpaid));
         EXPECT_TRUE(backOffice.readUpload("docs", unpaid).contains(",0,'1.0.64',"));

@@ -162,6 +162,23 @@ protected:
         return {};
     }
 
+    /// Pays 99.00 on the page now open, and checks that the order went out paid, naming the
+    /// attempt of 88.00 whose outcome never came, and that no attempt is left in doubt.
+    void paysNamingTheFirstAttempt(const QString& num_pedido)
+    {
+        pressPay();
+        answer(kCompany, kSent);
+        answer("Pago", "Pago realizado", "Continuar");
+
+        expectTwoAttempts("8800", "9900");
+        const auto [remarks, terms] = sentOrder(num_pedido);
+        EXPECT_EQ(remarks.toStdString(),
+                  "[Pago con tarjeta sin confirmar, puede haberse cobrado: ref. " +
+                      referenceOf("8800").toStdString() + ", 88.00 €]");
+        EXPECT_EQ(terms.toText(), "1 99.0");
+        EXPECT_THAT(recordsInDoubt(), IsEmpty());
+    }
+
     QStringList recordsInDoubt()
     {
         return vendora::recordsInDoubt(myapp().platform.folders.documents);
@@ -226,17 +243,7 @@ TEST_F(DoubtfulAttemptTest, AnOrderOfAnotherAmountIsPaidAsANewAttemptThatNamesTh
     waitUntil([&] { return stage().alerts().isOpen(); }, "the notice");
     screenshot("attempt-in-doubt-of-another-amount");
     answer("Pago", anotherAmountNotice("88.00 €", "99.00 €"), "Continuar");
-    pressPay();
-    answer(kCompany, kSent);
-    answer("Pago", "Pago realizado", "Continuar");
-
-    expectTwoAttempts("8800", "9900");
-    const auto [remarks, terms] = sentOrder(num_pedido);
-    EXPECT_EQ(remarks.toStdString(),
-              "[Pago con tarjeta sin confirmar, puede haberse cobrado: ref. " +
-                  referenceOf("8800").toStdString() + ", 88.00 €]");
-    EXPECT_EQ(terms.toText(), "1 99.0");
-    EXPECT_THAT(recordsInDoubt(), IsEmpty());
+    paysNamingTheFirstAttempt(num_pedido);
 }
 
 /// Two attempts in doubt, of 88.00 and then 99.00: a third for 99.00 repeats the second, and the
@@ -268,17 +275,7 @@ TEST_F(DoubtfulAttemptTest, ARepeatOfOneAttemptInDoubtNamesTheOtherToTheBackOffi
         "de %2, que tampoco llegó a confirmarse, de modo que ese no se le cobrará dos veces."_s.arg(
             inText(u"88.00 €"_s), inText(u"99.00 €"_s)),
         "Continuar");
-    pressPay();
-    answer(kCompany, kSent);
-    answer("Pago", "Pago realizado", "Continuar");
-
-    expectTwoAttempts("8800", "9900");
-    const auto [remarks, terms] = sentOrder(num_pedido);
-    EXPECT_EQ(remarks.toStdString(),
-              "[Pago con tarjeta sin confirmar, puede haberse cobrado: ref. " +
-                  referenceOf("8800").toStdString() + ", 88.00 €]");
-    EXPECT_EQ(terms.toText(), "1 99.0");
-    EXPECT_THAT(recordsInDoubt(), IsEmpty());
+    paysNamingTheFirstAttempt(num_pedido);
 }
 
 /// Sent without a card after the attempt in doubt: the order names it, and the paid mark stays 0.
